@@ -1,0 +1,58 @@
+# The README's commands. `make run` installs, builds and starts the game;
+# `make check` installs, builds and runs every test.
+BUILD      ?= build
+BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+JOBS       ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+CMAKE_FLAGS = -G Ninja -DZANDREL_WERROR=$(or $(ZANDREL_WERROR),OFF)
+
+.PHONY: all deps build run check test asan fuzz format format-check bench e2e screenshots levels-plot clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: deps build
+	scripts/zandrel
+
+check: deps format-check build test asan fuzz
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The engine indexes fixed tables everywhere: run the suite once more under the sanitizers.
+asan:
+	cmake -S . -B $(BUILD_ASAN) $(CMAKE_FLAGS) -DZANDREL_SANITIZE=ON -DZANDREL_BENCH=OFF
+	cmake --build $(BUILD_ASAN) -j $(JOBS)
+	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS) -LE 'e2e|slow'
+
+# Every file reader gets a bounded libFuzzer run when clang is present.
+fuzz:
+	@if command -v clang++ >/dev/null; then \
+	  cmake -S . -B $(BUILD_FUZZ) $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=clang++ -DZANDREL_FUZZ=ON -DZANDREL_BENCH=OFF && \
+	  cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzzers && \
+	  scripts/run-fuzzers $(BUILD_FUZZ) $(FUZZ_SECONDS); \
+	else echo "fuzz: clang++ not found, skipped"; fi
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check:
+	@clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h') && echo "format-check: clean"
+
+bench: build
+	scripts/run-benchmarks $(BUILD)
+
+e2e: build
+	ctest --test-dir $(BUILD) --output-on-failure -L e2e
+
+clean:
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

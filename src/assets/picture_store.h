@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPixmap>
+#include <array>
+
+#include "game/board.h"
+
+namespace zandrel {
+
+// Every picture of the game, drawn once by our own code when the store is made (after the
+// application object exists). Nothing is read from a file.
+class PictureStore {
+ public:
+  PictureStore();
+
+  const QPixmap& Tile(Picture p) const { return tiles[static_cast<int>(p)]; }  // 20 × 20
+  const QPixmap& Background() const { return background; }  // 800 × 640, the menu painted on it
+  const QPixmap& Plate() const { return plate; }            // 400 × 281, the panel plate
+  const QPixmap& KeyHint() const { return keyHint; }        // 69 × 76
+  const QPixmap& Icon() const { return icon; }              // 32 × 32, 16 colours
+
+ private:
+  std::array<QPixmap, kPictureCount> tiles;
+  QPixmap background;
+  QPixmap plate;
+  QPixmap keyHint;
+  QPixmap icon;
+};
+
+}  // namespace zandrel

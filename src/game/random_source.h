@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+namespace zandrel {
+
+// The one source of random draws behind RandomBelow.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // A uniformly distributed integer 0 … n − 1, for n ≥ 1.
+  virtual int Below(int n) = 0;
+};
+
+// A fast uniform generator, seeded once (from the clock in the program).
+class SeededRandom final : public RandomSource {
+ public:
+  explicit SeededRandom(std::uint64_t seed);
+  static SeededRandom FromClock();
+  int Below(int n) override;
+
+ private:
+  std::uint64_t NextWord();
+  std::uint64_t s[4];
+};
+
+// Draws for tests: each Below(n) takes the next scripted value (which must be below n); once the
+// script is used up it answers `fallback` clamped to n − 1.
+class ScriptedRandom final : public RandomSource {
+ public:
+  explicit ScriptedRandom(int fallback = 0) : fallback(fallback) {}
+  void Push(int value) { script.push_back(value); }
+  template <typename... Values>
+  void Push(int first, Values... rest) {
+    Push(first);
+    (Push(rest), ...);
+  }
+  std::size_t Remaining() const { return script.size(); }
+  int Below(int n) override;
+
+ private:
+  std::deque<int> script;
+  int fallback;
+};
+
+}  // namespace zandrel

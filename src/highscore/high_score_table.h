@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zandrel {
+
+inline constexpr int kHighScoreRanks = 9;
+
+// The nine ranked results, best first, and the nine display rows of the list that shows them.
+// The rows are the list's texts: they are swapped with their entries and written to the file.
+struct HighScoreTable {
+  struct Entry {
+    std::int32_t level = 0;
+    std::int32_t score = 0;
+  };
+  std::array<Entry, kHighScoreRanks> entries{};      // entries[0] is rank 1
+  std::array<std::string, kHighScoreRanks> rows = InitialRows();
+
+  // The dot pyramid the list shows before any file is read.
+  static std::array<std::string, kHighScoreRanks> InitialRows();
+};
+
+// Reads highscr.qwe from the directory. A missing file gives nine entries (1, 0) and the initial
+// rows. A bad number line throws std::runtime_error("'…' is not a valid integer value") after the
+// lines before it have been stored.
+void LoadHighScores(HighScoreTable& table, const std::filesystem::path& directory);
+
+// Writes highscr.qwe through highscr.$$$ so that the old file survives any failure. Throws
+// std::runtime_error with the system's I/O error text.
+void SaveHighScores(const HighScoreTable& table, const std::filesystem::path& directory);
+
+// The display row of a result: level, padded score, " Points  ", name.
+std::string FormatHighScoreRow(std::int32_t level, std::string_view scoreText,
+                               std::string_view name);
+
+// A result enters the table when it beats rank 9: a higher level, or the same level and more points.
+bool Qualifies(const HighScoreTable& table, std::int32_t level, std::int32_t score);
+
+// One bottom-up pass that lifts rank 9 to its place; entries and rows move together.
+void OrderHighScores(HighScoreTable& table);
+
+// The walking highlight of the rank labels: given the rank shown white (1 … 9, or 0 for none),
+// the rank to show white next.
+int CycleHighlight(int whiteRank);
+
+// Whether a character may be typed into the name box: no control characters, which would break
+// the line structure of the file.
+bool AcceptableNameCharacter(char32_t c);
+
+}  // namespace zandrel

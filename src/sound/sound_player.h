@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace zandrel {
+
+// What the window asks of the audio: play a sound slot once or looped, stop it, mute it.
+class SoundPlayer {
+ public:
+  virtual ~SoundPlayer() = default;
+  // Reads a sound library file, replacing the sounds held (the voices are untouched).
+  virtual void LoadSoundLibrary(const std::string& fileName) = 0;
+  // Drops all voices and builds one voice per library sound.
+  virtual void AttachSoundLibrary() = 0;
+  // Stops the slot, rewinds it and plays it once.
+  virtual void PlayOnce(int slot) = 0;
+  // Stops the slot and plays it looping from where it stands.
+  virtual void PlayLooped(int slot) = 0;
+  // Stops the slot; its position stays.
+  virtual void StopSound(int slot) = 0;
+  // Silences or restores a slot without touching its position or whether it plays.
+  virtual void SetMuted(int slot, bool muted) = 0;
+};
+
+}  // namespace zandrel
