@@ -17,27 +17,29 @@ struct HighScoreTable {
     std::int32_t level = 0;
     std::int32_t score = 0;
   };
-  std::array<Entry, kHighScoreRanks> entries{};      // entries[0] is rank 1
+  std::array<Entry, kHighScoreRanks> entries{};  // entries[0] is rank 1
   std::array<std::string, kHighScoreRanks> rows = InitialRows();
 
   // The dot pyramid the list shows before any file is read.
   static std::array<std::string, kHighScoreRanks> InitialRows();
 };
 
-// Reads highscr.qwe from the directory. A missing file gives nine entries (1, 0) and the initial
-// rows. A bad number line throws std::runtime_error("'…' is not a valid integer value") after the
-// lines before it have been stored.
+// Reads highscr.qwe from the directory. A missing or unreadable file gives nine entries (1, 0) and
+// leaves the rows as they are. A bad number line throws std::runtime_error("'…' is not a valid
+// integer value") after the lines before it have been stored.
 void LoadHighScores(HighScoreTable& table, const std::filesystem::path& directory);
 
 // Writes highscr.qwe through highscr.$$$ so that the old file survives any failure. Throws
 // std::runtime_error with the system's I/O error text.
 void SaveHighScores(const HighScoreTable& table, const std::filesystem::path& directory);
 
-// The display row of a result: level, padded score, " Points  ", name.
+// The display row of a result: level, padded score, " Points  ", name. The pad is chosen by the
+// score's value, so a score text that is not an integer throws like a bad file line.
 std::string FormatHighScoreRow(std::int32_t level, std::string_view scoreText,
                                std::string_view name);
 
-// A result enters the table when it beats rank 9: a higher level, or the same level and more points.
+// A result enters the table when it beats rank 9: a higher level, or the same level and more
+// points.
 bool Qualifies(const HighScoreTable& table, std::int32_t level, std::int32_t score);
 
 // One bottom-up pass that lifts rank 9 to its place; entries and rows move together.

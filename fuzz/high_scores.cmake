@@ -1,0 +1,1 @@
+zandrel_fuzz_target(high_scores LIBS zandrel_highscore)

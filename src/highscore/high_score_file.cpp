@@ -1,0 +1,201 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "high_score_table.h"
+#include "integer_text.h"
+
+namespace zandrel {
+namespace {
+
+constexpr int kNumberLines = 2 * kHighScoreRanks;
+constexpr char kEndOfText = 26;  // Ctrl-Z
+
+// Reads the file's lines one by one. A line ends at CR (an LF right after it belongs to the same
+// line end) or at a lone LF, so a file edited with a Unix editor reads the same. Ctrl-Z ends the
+// text; past the end every line is empty.
+class LineReader {
+ public:
+  explicit LineReader(int fd) : fd_(fd) {}
+
+  std::string Next() {
+    std::string line;
+    while (std::optional<char> c = Get()) {
+      if (*c == '\n') return line;
+      if (*c == '\r') {
+        if (Peek() == '\n') Get();
+        return line;
+      }
+      line += *c;
+    }
+    return line;
+  }
+
+ private:
+  std::optional<char> Peek() {
+    if (pos_ == size_ && !Fill()) return std::nullopt;
+    return buffer_[pos_];
+  }
+
+  std::optional<char> Get() {
+    std::optional<char> c = Peek();
+    if (c) ++pos_;
+    return c;
+  }
+
+  bool Fill() {
+    if (ended_) return false;
+    ssize_t n;
+    do {
+      n = read(fd_, buffer_, sizeof buffer_);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) ended_ = true;
+    size_ = n > 0 ? static_cast<std::size_t>(n) : 0;
+    pos_ = 0;
+    const char* end = std::find(buffer_, buffer_ + size_, kEndOfText);
+    if (end != buffer_ + size_) {
+      size_ = static_cast<std::size_t>(end - buffer_);
+      ended_ = true;
+    }
+    return size_ > 0;
+  }
+
+  int fd_;
+  char buffer_[4096];
+  std::size_t size_ = 0;
+  std::size_t pos_ = 0;
+  bool ended_ = false;
+};
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int Fd() const { return fd_; }
+  // Closes now and reports the result, since a failed close can mean lost data.
+  int Close() {
+    const int result = close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+// Opens the file for reading, or gives -1 when it is missing, unreadable or not a plain file
+// (a directory, a FIFO or a device would make the start of the game hang or fail).
+int OpenForReading(const std::filesystem::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::string IoErrorText(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "File access denied";
+    case ENOSPC:
+    case EDQUOT:
+      return "Disk full";
+    default:
+      return "I/O error " + std::to_string(error);
+  }
+}
+
+[[noreturn]] void ThrowIoError(int error) {
+  throw std::runtime_error(IoErrorText(error));
+}
+
+std::string FileText(const HighScoreTable& table) {
+  std::string text;
+  for (const HighScoreTable::Entry& entry : table.entries) {
+    text += std::to_string(entry.level) + "\r\n";
+    text += std::to_string(entry.score) + "\r\n";
+  }
+  for (const std::string& row : table.rows) text += row + "\r\n";
+  return text;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Writes the whole file under the temporary name and makes it durable. On any failure the partial
+// file is removed and the error thrown; the real file has not been touched yet.
+void WriteTemporary(const std::filesystem::path& temporary, std::string_view text) {
+  FileDescriptor file(
+      open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
+  if (file.Fd() < 0) ThrowIoError(errno);
+  if (WriteAll(file.Fd(), text) && fsync(file.Fd()) == 0 && file.Close() == 0) return;
+  const int error = errno;
+  unlink(temporary.c_str());
+  ThrowIoError(error);
+}
+
+// Makes the rename itself durable. The new file is already in place, so a failure here is not
+// worth a message that would make the player think the save was lost.
+void SyncDirectory(const std::filesystem::path& directory) {
+  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+void LoadHighScores(HighScoreTable& table, const std::filesystem::path& directory) {
+  FileDescriptor file(OpenForReading(directory / "highscr.qwe"));
+  if (file.Fd() < 0) {
+    table.entries.fill({1, 0});
+    return;
+  }
+  table.entries.fill({0, 0});
+  LineReader reader(file.Fd());
+  for (int slot = 0; slot < kNumberLines; ++slot) {
+    HighScoreTable::Entry& entry = table.entries[slot / 2];
+    (slot % 2 == 0 ? entry.level : entry.score) = IntegerFromText(reader.Next());
+  }
+  for (std::string& row : table.rows) row = reader.Next();
+}
+
+// The temporary file replaces the old one in a single rename, so an interrupted or failed save
+// leaves the previous table readable.
+void SaveHighScores(const HighScoreTable& table, const std::filesystem::path& directory) {
+  const std::filesystem::path where = directory.empty() ? "." : directory;
+  const std::filesystem::path temporary = where / "highscr.$$$";
+  WriteTemporary(temporary, FileText(table));
+  if (rename(temporary.c_str(), (where / "highscr.qwe").c_str()) != 0) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    ThrowIoError(error);
+  }
+  SyncDirectory(where);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "highscore/high_score_table.h"
+
+namespace zandrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HighScoreFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "zandrel-highscore-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void Write(const std::string& bytes, const char* name = "highscr.qwe") {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  std::string Read(const char* name = "highscr.qwe") {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  // The error text of a load, or "" when it loaded.
+  std::string LoadError(HighScoreTable& table) {
+    try {
+      LoadHighScores(table, dir_);
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  fs::path dir_;
+};
+
+std::string Lines(const std::vector<std::string>& lines, const char* end = "\r\n") {
+  std::string text;
+  for (const std::string& line : lines) text += line + end;
+  return text;
+}
+
+std::vector<std::string> NumberLines() {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 18; ++i) lines.push_back(std::to_string(i % 2 == 1 ? 20 - i : i * 100));
+  return lines;
+}
+
+const std::vector<std::string> kRows = {"a", "  b", "c  ", "", "row 5", "6", "7", "8", "9"};
+
+void ExpectNumbersFromNumberLines(const HighScoreTable& table) {
+  for (int e = 0; e < kHighScoreRanks; ++e) {
+    EXPECT_EQ(table.entries[e].level, 19 - 2 * e) << "entry " << e + 1;
+    EXPECT_EQ(table.entries[e].score, (2 * e + 2) * 100) << "entry " << e + 1;
+  }
+}
+
+TEST_F(HighScoreFile, MissingOrUnreadableFileGivesDefaultsSilently) {
+  for (bool asDirectory : {false, true}) {
+    if (asDirectory) fs::create_directory(dir_ / "highscr.qwe");
+    HighScoreTable table;
+    EXPECT_EQ(LoadError(table), "");
+    for (const auto& entry : table.entries) {
+      EXPECT_EQ(entry.level, 1);
+      EXPECT_EQ(entry.score, 0);
+    }
+    EXPECT_EQ(table.rows, HighScoreTable::InitialRows());
+  }
+}
+
+TEST_F(HighScoreFile, SaveWritesTwentySevenCrLfLinesThatReadBackUnchanged) {
+  HighScoreTable table;
+  table.entries = {{{51, 10450},
+                    {12, 85},
+                    {3, 1230},
+                    {1, 5},
+                    {-5, -2147483647 - 1},
+                    {2147483647, 0},
+                    {0, -20},
+                    {1, 0},
+                    {1, 0}}};
+  table.rows = {"51  Level 10450 Points  Dee",
+                "12  Level    85 Points  Bob",
+                "3   Level  1230 Points  Ann",
+                "1   Level 5 Points  ",
+                "  leading and trailing  ",
+                "Åsa",
+                "",
+                "              .",
+                "      ................."};
+  SaveHighScores(table, dir_);
+
+  EXPECT_EQ(Read(),
+            Lines({"51",          "10450",       "12",          "85",          "3",
+                   "1230",        "1",           "5",           "-5",          "-2147483648",
+                   "2147483647",  "0",           "0",           "-20",         "1",
+                   "0",           "1",           "0",           table.rows[0], table.rows[1],
+                   table.rows[2], table.rows[3], table.rows[4], table.rows[5], table.rows[6],
+                   table.rows[7], table.rows[8]}));
+  EXPECT_FALSE(fs::exists(dir_ / "highscr.$$$"));
+
+  HighScoreTable again;
+  EXPECT_EQ(LoadError(again), "");
+  for (int e = 0; e < kHighScoreRanks; ++e) {
+    EXPECT_EQ(again.entries[e].level, table.entries[e].level);
+    EXPECT_EQ(again.entries[e].score, table.entries[e].score);
+  }
+  EXPECT_EQ(again.rows, table.rows);
+}
+
+TEST_F(HighScoreFile, LineEndsAreCrCrLfOrALoneLf) {
+  for (const char* end : {"\r\n", "\r", "\n"}) {
+    std::vector<std::string> lines = NumberLines();
+    lines.insert(lines.end(), kRows.begin(), kRows.end());
+    Write(Lines(lines, end));
+    HighScoreTable table;
+    EXPECT_EQ(LoadError(table), "");
+    ExpectNumbersFromNumberLines(table);
+    EXPECT_EQ(std::vector<std::string>(table.rows.begin(), table.rows.end()), kRows);
+  }
+}
+
+TEST_F(HighScoreFile, TextEndsAtCtrlZOrAtTheEndOfTheFile) {
+  std::vector<std::string> lines = NumberLines();
+  Write(Lines(lines) + "one\r\ntwo\x1a" + "three\r\nfour\r\n");
+  HighScoreTable table;
+  EXPECT_EQ(LoadError(table), "");
+  ExpectNumbersFromNumberLines(table);
+  EXPECT_EQ(table.rows[0], "one");
+  EXPECT_EQ(table.rows[1], "two");
+  for (int r = 2; r < kHighScoreRanks; ++r) EXPECT_EQ(table.rows[r], "") << "row " << r + 1;
+
+  Write(Lines(lines));  // exactly the 18 number lines
+  HighScoreTable numbersOnly;
+  EXPECT_EQ(LoadError(numbersOnly), "");
+  ExpectNumbersFromNumberLines(numbersOnly);
+  for (const std::string& row : numbersOnly.rows) EXPECT_EQ(row, "");
+}
+
+TEST_F(HighScoreFile, LinesAfterTheTwentySeventhAreIgnoredAndDroppedBySave) {
+  std::vector<std::string> lines = NumberLines();
+  lines.insert(lines.end(), kRows.begin(), kRows.end());
+  const std::string file = Lines(lines);
+  Write(file + "extra\r\n12\r\n");
+  HighScoreTable table;
+  EXPECT_EQ(LoadError(table), "");
+  EXPECT_EQ(table.rows[8], "9");
+  SaveHighScores(table, dir_);
+  EXPECT_EQ(Read(), file);
+}
+
+struct BadLine {
+  int slot;  // 0-based position in the run level 1, score 1, level 2, …
+  const char* text;
+};
+
+TEST_F(HighScoreFile, ABadNumberStopsTheLoadAfterStoringTheSlotsBeforeIt) {
+  const BadLine cases[] = {{4, "abc"}, {0, "2147483648"}, {1, "-2147483649"},
+                           {9, "12 "}, {10, " 12"},       {11, "+5"},
+                           {12, "-"},  {13, "1e3"},       {16, ""}};
+  for (const BadLine& c : cases) {
+    std::vector<std::string> lines = NumberLines();
+    lines[c.slot] = c.text;
+    lines.insert(lines.end(), kRows.begin(), kRows.end());
+    Write(Lines(lines));
+    HighScoreTable table;
+    EXPECT_EQ(LoadError(table), "'" + std::string(c.text) + "' is not a valid integer value");
+    for (int slot = 0; slot < 18; ++slot) {
+      const auto& entry = table.entries[slot / 2];
+      const std::int32_t value = slot % 2 == 0 ? entry.level : entry.score;
+      EXPECT_EQ(value, slot < c.slot ? std::stoi(lines[slot]) : 0) << c.text << " slot " << slot;
+    }
+    EXPECT_EQ(table.rows, HighScoreTable::InitialRows()) << c.text;
+  }
+}
+
+TEST_F(HighScoreFile, SeventeenNumberLinesFailOnAnEmptyScoreNine) {
+  std::vector<std::string> lines = NumberLines();
+  lines.pop_back();
+  Write(Lines(lines));
+  HighScoreTable table;
+  EXPECT_EQ(LoadError(table), "'' is not a valid integer value");
+  EXPECT_EQ(table.entries[8].level, 3);
+  EXPECT_EQ(table.entries[8].score, 0);
+  EXPECT_EQ(table.entries[7].score, 1600);
+  EXPECT_EQ(table.rows, HighScoreTable::InitialRows());
+}
+
+TEST_F(HighScoreFile, NumbersAtTheLimitsOfThirtyTwoBitsLoad) {
+  std::vector<std::string> lines = NumberLines();
+  lines[0] = "2147483647";
+  lines[1] = "-2147483648";
+  lines[2] = "007";
+  Write(Lines(lines));
+  HighScoreTable table;
+  EXPECT_EQ(LoadError(table), "");
+  EXPECT_EQ(table.entries[0].level, 2147483647);
+  EXPECT_EQ(table.entries[0].score, -2147483647 - 1);
+  EXPECT_EQ(table.entries[1].level, 7);
+}
+
+// Every failing save must leave the old file exactly as it was and no temporary behind.
+class FailingSave : public HighScoreFile {
+ protected:
+  void SetUp() override {
+    HighScoreFile::SetUp();
+    Write(kOld);
+    table_.entries.fill({2, 40});
+  }
+  void ExpectSaveFails(const std::string& message) { ExpectSaveFails(message, dir_); }
+  void ExpectSaveFails(const std::string& message, const fs::path& directory) {
+    try {
+      SaveHighScores(table_, directory);
+      ADD_FAILURE() << "the save did not fail";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()), message);
+    }
+  }
+  const std::string kOld = Lines(NumberLines());
+  HighScoreTable table_;
+};
+
+TEST_F(FailingSave, TemporaryThatCannotBeCreated) {
+  fs::create_directory(dir_ / "highscr.$$$");
+  ExpectSaveFails("I/O error 21");  // EISDIR
+  EXPECT_EQ(Read(), kOld);
+  EXPECT_TRUE(fs::is_directory(dir_ / "highscr.$$$"));
+}
+
+TEST_F(FailingSave, DirectoryThatDoesNotExist) {
+  const fs::path missing = dir_ / "gone";
+  ExpectSaveFails("I/O error 2", missing);  // ENOENT
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_EQ(Read(), kOld);
+}
+
+TEST_F(FailingSave, WriteCutShortByTheFileSizeLimit) {
+  // The size limit binds root as well: the first 16 bytes go out, the next write fails.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit tiny = old;
+  tiny.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  ExpectSaveFails("I/O error 27");  // EFBIG
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(Read(), kOld);
+  EXPECT_FALSE(fs::exists(dir_ / "highscr.$$$"));
+}
+
+TEST_F(FailingSave, RenameOntoADirectory) {
+  fs::remove(dir_ / "highscr.qwe");
+  fs::create_directory(dir_ / "highscr.qwe");
+  Write("keep", "highscr.qwe/inside");
+  ExpectSaveFails("I/O error 21");  // EISDIR
+  EXPECT_EQ(Read("highscr.qwe/inside"), "keep");
+  EXPECT_FALSE(fs::exists(dir_ / "highscr.$$$"));
+}
+
+TEST_F(FailingSave, ReadOnlyDirectoryIsAccessDenied) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  ExpectSaveFails("File access denied");
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(Read(), kOld);
+  EXPECT_FALSE(fs::exists(dir_ / "highscr.$$$"));
+}
+
+}  // namespace
+}  // namespace zandrel
