@@ -54,5 +54,11 @@ bench: build
 e2e: build
 	ctest --test-dir $(BUILD) --output-on-failure -L e2e
 
+# The autoplayer's results for all fifty levels, drawn as docs/levels.svg. The plot is drawn even
+# when a level falls short, so the `;` is deliberate.
+levels-plot: build
+	$(BUILD)/zandrel-levels play data/levels --seeds 5 --csv $(BUILD)/levels.csv; \
+	python3 tools/levels/plot_levels.py $(BUILD)/levels.csv docs/levels.svg
+
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "level_run.h"
+
+namespace zandrel {
+namespace {
+
+// Writes rows as level 1 of a fresh directory and returns the directory.
+std::filesystem::path WriteLevel(const std::string& name, const std::vector<std::string>& rows) {
+  const auto directory = std::filesystem::temp_directory_path() / ("zandrel_autoplay_" + name);
+  std::filesystem::remove_all(directory);
+  std::filesystem::create_directories(directory);
+  std::ofstream file(directory / "b1.qwe", std::ios::binary);
+  file << name << "\r\n";
+  for (const std::string& row : rows) file << row << "\r\n";
+  return directory;
+}
+
+std::vector<std::string> Room() {
+  std::vector<std::string> rows(28, std::string(22, 'X'));
+  for (int row = 1; row <= 8; ++row) rows[row] = "XOOOOOOOOOOOOOOOOOOOOX";
+  return rows;
+}
+
+TEST(AutoPlayer, ClearsASmallRoom) {
+  auto rows = Room();
+  rows[2][17] = 'F';
+  rows[6][4] = 'F';
+  rows[7][10] = 'S';
+  const auto directory = WriteLevel("room", rows);
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    const LevelRun run = PlayLevel(directory, 1, seed, 2000);
+    EXPECT_TRUE(run.cleared) << "seed " << seed;
+    EXPECT_FALSE(run.died);
+    EXPECT_EQ(run.enemies, 2);
+    EXPECT_GT(run.ticks, 1);
+  }
+  std::filesystem::remove_all(directory);
+}
+
+// Nearness ignores one wall but not two: an enemy sealed in walls two cells thick can never be
+// shot, and its own shots stop in the walls.
+TEST(AutoPlayer, CannotClearAnEnemySealedBehindThickWalls) {
+  auto rows = Room();
+  rows[7][10] = 'S';
+  rows[14] = "XXXXXXXXXXXXXXXXXXXXXX";
+  rows[15] = "XXXXXXXXXXFXXXXXXXXXXX";
+  const auto directory = WriteLevel("sealed", rows);
+  const LevelRun run = PlayLevel(directory, 1, 1, 3000);
+  EXPECT_FALSE(run.cleared);
+  EXPECT_FALSE(run.died);
+  EXPECT_EQ(run.ticks, 3000);
+  EXPECT_EQ(run.hits, 0);
+  std::filesystem::remove_all(directory);
+}
+
+TEST(AutoPlayer, SummaryTakesMediansOverClearedRuns) {
+  const std::vector<LevelRun> runs = {
+      {.level = 4, .cleared = true, .ticks = 300, .powerLeft = 80, .enemies = 6, .hits = 4},
+      {.level = 4, .cleared = false, .ticks = 20000, .enemies = 6, .hits = 0},
+      {.level = 4, .cleared = true, .ticks = 100, .powerLeft = 100, .enemies = 6, .hits = 0},
+      {.level = 4, .cleared = true, .ticks = 200, .powerLeft = 90, .enemies = 6, .hits = 2}};
+  const LevelSummary summary = Summarize(runs);
+  EXPECT_EQ(summary.level, 4);
+  EXPECT_EQ(summary.runs, 4);
+  EXPECT_EQ(summary.cleared, 3);
+  EXPECT_EQ(summary.medianTicks, 200);
+  EXPECT_EQ(summary.medianPower, 90);
+  EXPECT_EQ(summary.medianHits, 1);
+  EXPECT_EQ(summary.enemies, 6);
+}
+
+}  // namespace
+}  // namespace zandrel

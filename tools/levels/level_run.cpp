@@ -1,0 +1,91 @@
+#include "level_run.h"
+
+#include <algorithm>
+
+#include "auto_player.h"
+#include "game/game.h"
+#include "game/random_source.h"
+
+namespace zandrel {
+namespace {
+
+constexpr int kHitSound = 1;  // the sound slot of an enemy shot hitting the player
+
+// Stands in for the window: no sound, no pop-up; it notes the hits and the end of the game.
+class QuietHost final : public GameHost {
+ public:
+  void PlayOnce(int slot) override { hits += slot == kHitSound ? 1 : 0; }
+  void ShowScorePopup(std::string_view) override {}
+  void EndGame() override { ended = true; }
+  void LevelFileError() override { ended = true; }
+  bool ended = false;
+  int hits = 0;
+};
+
+int CountEnemies(const Game& game) {
+  int count = 0;
+  for (int k = 1; k <= kTableSize; ++k) count += game.objects[k].kind == 'F' ? 1 : 0;
+  return count;
+}
+
+int Median(std::vector<int> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+}  // namespace
+
+LevelRun PlayLevel(const std::filesystem::path& directory, int level, std::uint64_t seed,
+                   int tickLimit, const TickWatcher& watch) {
+  QuietHost host;
+  SeededRandom random(seed);
+  Game game(host, random, directory);
+  // What the start of a game does, but beginning at the level asked for.
+  game.ResetGame();
+  game.state.level = level;
+  game.timerSpel.interval = game.state.tickInterval;
+  game.timerSpel.enabled = true;
+
+  AutoPlayer player;
+  LevelRun run{.level = level, .seed = seed};
+  int power = game.gauge.Progress();
+  while (run.ticks < tickLimit && !host.ended && game.TickRunning()) {
+    for (int key : player.ChooseKeys(game)) game.FormKeyDown(key);
+    power = game.gauge.Progress();
+    game.TimerSpelTimer();
+    ++run.ticks;
+    if (run.ticks == 1) run.enemies = CountEnemies(game);
+    if (watch) watch(game, run.ticks);
+    if (game.state.level == level + 1) {
+      run.cleared = true;
+      run.powerLeft = power;
+      break;
+    }
+  }
+  run.died = host.ended && !run.cleared;
+  run.hits = host.hits;
+  return run;
+}
+
+LevelSummary Summarize(const std::vector<LevelRun>& runs) {
+  LevelSummary summary;
+  std::vector<int> ticks, power, hits;
+  for (const LevelRun& run : runs) {
+    summary.level = run.level;
+    summary.enemies = run.enemies;
+    ++summary.runs;
+    hits.push_back(run.hits);
+    if (!run.cleared) continue;
+    ++summary.cleared;
+    ticks.push_back(run.ticks);
+    power.push_back(run.powerLeft);
+  }
+  summary.medianTicks = Median(ticks);
+  summary.medianPower = Median(power);
+  summary.medianHits = Median(hits);
+  return summary;
+}
+
+}  // namespace zandrel

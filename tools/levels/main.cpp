@@ -1,0 +1,151 @@
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game.h"
+#include "level_checker.h"
+#include "level_run.h"
+#include "play_report.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: zandrel-levels check DIR|FILE...\n"
+    "       zandrel-levels play DIR --seeds N [--levels A-B] [--csv FILE] [--ticks LIMIT]\n"
+    "       zandrel-levels watch DIR LEVEL [--seed S] [--every K] [--ticks LIMIT]\n"
+    "check prints every fault as file:line:column: message and fails if there is one.\n"
+    "play fails when a level is cleared in fewer than 3 of 5 runs; watch prints the board.\n";
+
+int Usage() {
+  std::cerr << kUsage;
+  return 2;
+}
+
+std::optional<int> Number(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+int Check(const std::vector<std::string>& args) {
+  if (args.empty()) return Usage();
+  std::vector<zandrel::LevelFault> faults;
+  for (const std::string& arg : args) {
+    auto more = std::filesystem::is_directory(arg) ? zandrel::CheckLevelDirectory(arg)
+                                                   : zandrel::CheckLevelFile(arg);
+    faults.insert(faults.end(), more.begin(), more.end());
+  }
+  for (const auto& fault : faults) std::cout << zandrel::FormatFault(fault) << '\n';
+  return faults.empty() ? 0 : 1;
+}
+
+struct PlayOptions {
+  std::string directory;
+  int seeds = 0;
+  int first = 1;
+  int last = 50;
+  int ticks = zandrel::kDefaultTickLimit;
+  int every = 50;
+  int seed = 1;
+  std::string csv;
+};
+
+bool ParseLevels(std::string_view text, PlayOptions& options) {
+  const auto dash = text.find('-');
+  const auto first = Number(text.substr(0, dash));
+  const auto last = dash == std::string_view::npos ? first : Number(text.substr(dash + 1));
+  if (!first || !last || *first < 1 || *last > 50 || *first > *last) return false;
+  options.first = *first;
+  options.last = *last;
+  return true;
+}
+
+// Reads "--name value" pairs after the positional arguments.
+bool ParseOptions(const std::vector<std::string>& args, std::size_t from, PlayOptions& options) {
+  for (std::size_t k = from; k < args.size(); k += 2) {
+    if (k + 1 >= args.size()) return false;
+    const std::string& name = args[k];
+    const std::string& value = args[k + 1];
+    std::optional<int> number = Number(value);
+    if (name == "--levels") {
+      if (!ParseLevels(value, options)) return false;
+    } else if (name == "--csv") {
+      options.csv = value;
+    } else if (number && name == "--seeds" && *number > 0) {
+      options.seeds = *number;
+    } else if (number && name == "--ticks" && *number > 0) {
+      options.ticks = *number;
+    } else if (number && name == "--every" && *number > 0) {
+      options.every = *number;
+    } else if (number && name == "--seed") {
+      options.seed = *number;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+int Play(const std::vector<std::string>& args) {
+  PlayOptions options;
+  if (args.empty() || !ParseOptions(args, 1, options) || options.seeds == 0) return Usage();
+  std::vector<zandrel::LevelSummary> levels;
+  bool enough = true;
+  for (int level = options.first; level <= options.last; ++level) {
+    std::vector<zandrel::LevelRun> runs;
+    for (int seed = 1; seed <= options.seeds; ++seed) {
+      runs.push_back(
+          zandrel::PlayLevel(args[0], level, static_cast<std::uint64_t>(seed), options.ticks));
+    }
+    levels.push_back(zandrel::Summarize(runs));
+    enough = enough && zandrel::ClearedEnough(levels.back());
+  }
+  zandrel::WriteTable(std::cout, levels, options.seeds);
+  if (!options.csv.empty()) {
+    std::ofstream csv(options.csv);
+    zandrel::WriteCsv(csv, levels);
+    if (!csv) {
+      std::cerr << "cannot write " << options.csv << '\n';
+      return 1;
+    }
+  }
+  return enough ? 0 : 1;
+}
+
+int Watch(const std::vector<std::string>& args) {
+  PlayOptions options;
+  const auto level = args.size() >= 2 ? Number(args[1]) : std::nullopt;
+  if (!level || *level < 1 || *level > 50 || !ParseOptions(args, 2, options)) return Usage();
+  const auto run = zandrel::PlayLevel(args[0], *level, static_cast<std::uint64_t>(options.seed),
+                                      options.ticks, [&](const zandrel::Game& game, int tick) {
+                                        if (tick % options.every != 0) return;
+                                        std::cout << "tick " << tick << "  power "
+                                                  << game.gauge.Progress() << "  ammunition "
+                                                  << game.gaugeAm.Progress() << "  score "
+                                                  << game.state.score << '\n'
+                                                  << zandrel::BoardText(game) << '\n';
+                                      });
+  std::cout << (run.cleared ? "cleared"
+                : run.died  ? "power gone"
+                            : "not cleared")
+            << " after " << run.ticks << " ticks, power " << run.powerLeft << '\n';
+  return run.cleared ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  if (command == "check") return Check(args);
+  if (command == "play") return Play(args);
+  if (command == "watch") return Watch(args);
+  return Usage();
+}
