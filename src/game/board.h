@@ -8,55 +8,72 @@ namespace zandrel {
 
 inline constexpr int kColumns = 22;
 inline constexpr int kRows = 28;
-inline constexpr int kCellCount = kColumns * kRows;  // 616
-inline constexpr int kCellSize = 20;                 // pixels
-inline constexpr int kPanelWidth = kColumns * kCellSize;   // 440, the play panel
-inline constexpr int kPanelHeight = kRows * kCellSize;     // 560
+inline constexpr int kCellCount = kColumns * kRows;       // 616
+inline constexpr int kCellSize = 20;                      // pixels
+inline constexpr int kPanelWidth = kColumns * kCellSize;  // 440, the play panel
+inline constexpr int kPanelHeight = kRows * kCellSize;    // 560
 
 // The twenty tile pictures, by the names the rules give them.
 enum class Picture : std::uint8_t {
-  b1,    // energy pickup; every cell's picture when the board is built
-  b9,    // bonus item
-  b10,   // ammunition pickup
-  b11,   // enemy facing up
-  b12,   // enemy facing right
-  b13,   // enemy facing down
-  b14,   // enemy facing left
-  b21,   // wall, brown
-  b22,   // wall, grey
-  b23,   // wall, amber
-  b24,   // wall, magenta
-  b25,   // wall, purple
-  b41,   // player facing up
-  b42,   // player facing right
-  b43,   // player facing down; also every level start
-  b44,   // player facing left
-  b81,   // enemy shot, vertical
-  b82,   // enemy shot, horizontal
-  b85,   // player shot, vertical
-  b86,   // player shot, horizontal
+  b1,   // energy pickup; every cell's picture when the board is built
+  b9,   // bonus item
+  b10,  // ammunition pickup
+  b11,  // enemy facing up
+  b12,  // enemy facing right
+  b13,  // enemy facing down
+  b14,  // enemy facing left
+  b21,  // wall, brown
+  b22,  // wall, grey
+  b23,  // wall, amber
+  b24,  // wall, magenta
+  b25,  // wall, purple
+  b41,  // player facing up
+  b42,  // player facing right
+  b43,  // player facing down; also every level start
+  b44,  // player facing left
+  b81,  // enemy shot, vertical
+  b82,  // enemy shot, horizontal
+  b85,  // player shot, vertical
+  b86,  // player shot, horizontal
 };
 inline constexpr int kPictureCount = 20;
 
 enum class Direction : std::int32_t { None = 0, Up = 1, Right = 2, Down = 3, Left = 4 };
 
 // Cell geometry. Cells are numbered 1 … 616 row by row from the top left.
-constexpr bool OnBoard(int i) { return i >= 1 && i <= kCellCount; }
-constexpr int RowOf(int i) { return (i - 1) / kColumns; }
-constexpr int ColumnOf(int i) { return (i - 1) % kColumns; }
-constexpr int LeftOf(int i) { return kCellSize * ColumnOf(i); }
-constexpr int TopOf(int i) { return kCellSize * RowOf(i); }
-constexpr int CellIndexAt(int row, int column) { return row * kColumns + column + 1; }
+constexpr bool OnBoard(int i) {
+  return i >= 1 && i <= kCellCount;
+}
+constexpr int RowOf(int i) {
+  return (i - 1) / kColumns;
+}
+constexpr int ColumnOf(int i) {
+  return (i - 1) % kColumns;
+}
+constexpr int LeftOf(int i) {
+  return kCellSize * ColumnOf(i);
+}
+constexpr int TopOf(int i) {
+  return kCellSize * RowOf(i);
+}
+constexpr int CellIndexAt(int row, int column) {
+  return row * kColumns + column + 1;
+}
 
 // The neighbour of cell i in direction d. No range check: left and right wrap across rows, and
 // the result may lie off the board; the caller decides what that means.
 constexpr int Step(int i, Direction d) {
   switch (d) {
-    case Direction::Up: return i - kColumns;
-    case Direction::Right: return i + 1;
-    case Direction::Down: return i + kColumns;
-    case Direction::Left: return i - 1;
-    case Direction::None: break;
+    case Direction::Up:
+      return i - kColumns;
+    case Direction::Right:
+      return i + 1;
+    case Direction::Down:
+      return i + kColumns;
+    case Direction::Left:
+      return i - 1;
+    case Direction::None:
+      break;
   }
   return i;
 }

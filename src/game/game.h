@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board.h"
@@ -32,7 +33,7 @@ class Game {
   GaugeColor gaugeAmColor = GaugeColor::Olive;
   PlayerSprite f1;
   TickTimer timerSpel;
-  bool paused = false;  // the pause label is shown
+  bool paused = false;                 // the pause label is shown
   std::vector<std::string> levelText;  // the lines of the last level file read
 
   int RandomBelow(int n) { return random.Below(n); }
@@ -42,6 +43,8 @@ class Game {
 
   // The phases of the tick.
   bool LoadLevel();  // false after a file error: the tick ends
+  // Builds the level from a file's whole text; LoadLevel calls it once the file is read.
+  void LoadLevelFromText(std::string_view text);
   void PlayerStep();
   void StopRule();
   void UpdateShots();
@@ -57,7 +60,7 @@ class Game {
   MenuEntry FormKeyDown(int key);  // acts on play keys; returns the menu entry a key selects
   void Steer(Direction d, Picture picture);
   void TogglePause();
-  void ResetGame();        // the model's part of a new game: state, gauges, shots, pause
+  void ResetGame();          // the model's part of a new game: state, gauges, shots, pause
   void IdleAnimationStep();  // one twinkle of the idle board
 
   bool TickRunning() const { return timerSpel.enabled; }
@@ -65,6 +68,17 @@ class Game {
 
  private:
   void MoveSprite(int cell);
+  void PlaceTile(int cell, char code, int& nextEntry);
+  void AddObject(int& nextEntry, GameObject object);
+  bool ShownOrOffBoard(int cell) const;
+  void RemoveShot(Shot& shot);
+  void HitPlayer(Shot& shot);
+  bool HitEnemy(Shot& shot);
+  void MoveShot(Shot& shot);
+  void CollectPickup(GameObject& pickup);
+  void SteerEnemy(GameObject& enemy, int turn);
+  void MoveEnemy(GameObject& enemy);
+  void AimAndFire(GameObject& enemy);
   GameHost& host;
   RandomSource& random;
   std::filesystem::path levelDirectory;

@@ -14,7 +14,7 @@ class ScorePopup {
   std::string caption = "0";
   int fontSize = 18;  // points
   int left = 0;
-  int top = -40;      // parked out of sight
+  int top = -40;  // parked out of sight
   bool visible = false;
   bool timerEnabled = false;
 

@@ -13,7 +13,8 @@ inline constexpr int kFiringSlots = 39;  // firing fills slots 1 … 39 only
 
 // One entry of the object table: an enemy or a pickup on the board.
 struct GameObject {
-  char kind = 'Q';  // 'F' enemy, 'E' energy, 'A' ammunition, 'K' bonus, 'Q' empty/killed, 'X' collected
+  // 'F' enemy, 'E' energy, 'A' ammunition, 'K' bonus, 'Q' empty/killed, 'X' collected
+  char kind = 'Q';
   std::int32_t cell = 0;
   Direction direction = Direction::None;
 };

@@ -1,0 +1,1 @@
+zandrel_fuzz_target(level LIBS zandrel_game)

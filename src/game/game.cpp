@@ -1,0 +1,123 @@
+#include "game.h"
+
+#include <array>
+#include <utility>
+
+namespace zandrel {
+
+namespace {
+
+constexpr int kFirstLevel = 1;
+constexpr int kLastLevel = 50;
+
+constexpr std::array<Picture, 8> kIdlePictures = {Picture::b41, Picture::b42, Picture::b43,
+                                                  Picture::b44, Picture::b11, Picture::b12,
+                                                  Picture::b13, Picture::b14};
+
+}  // namespace
+
+Game::Game(GameHost& host, RandomSource& random, std::filesystem::path levelDirectory)
+    : host(host), random(random), levelDirectory(std::move(levelDirectory)) {}
+
+void Game::TimerSpelTimer() {
+  if (state.loadPending == 1) {
+    if (state.level < kFirstLevel || state.level > kLastLevel) {
+      FinishLastLevel();
+      return;
+    }
+    if (!LoadLevel()) return;
+  }
+  PlayerStep();
+  StopRule();
+  UpdateShots();
+  UpdateAmmoGauge();
+  UpdateObjects();
+  CheckLevelCleared();
+}
+
+MenuEntry Game::FormKeyDown(int key) {
+  const bool steerable = TickRunning() && !paused;
+  if (key == Key::Space && steerable && gaugeAm.Progress() > 0) {
+    FirePlayerShot();
+    return MenuEntry::None;
+  }
+  switch (key) {
+    case Key::F8:
+      return MenuEntry::ToggleMusic;
+    case Key::F1:
+      return MenuEntry::Start;
+    case Key::F2:
+      return MenuEntry::HighScore;
+    case Key::F3:
+      return MenuEntry::Credits;
+    case Key::F4:
+      return MenuEntry::Quit;
+    default:
+      break;
+  }
+  if (key == Key::Left && steerable) {
+    Steer(Direction::Left, Picture::b44);
+  } else if (key == Key::Right && steerable) {
+    Steer(Direction::Right, Picture::b42);
+  } else if (key == Key::Up && steerable) {
+    Steer(Direction::Up, Picture::b41);
+  } else if (key == Key::Down && steerable) {
+    Steer(Direction::Down, Picture::b43);
+  } else if (key == Key::P) {
+    TogglePause();
+  }
+  return MenuEntry::None;
+}
+
+void Game::Steer(Direction d, Picture picture) {
+  if (state.facing != d) f1.picture = picture;
+  state.moving = 1;
+  state.facing = d;
+}
+
+// Pausing is refused while no game runs, which the tick's 1000 ms period marks.
+void Game::TogglePause() {
+  if (!GameInProgress()) return;
+  if (!paused) {
+    timerSpel.enabled = false;
+    paused = true;
+  } else {
+    timerSpel.enabled = true;
+    paused = false;
+  }
+}
+
+void Game::ResetGame() {
+  state.score = 0;
+  gauge.SetProgress(100);
+  gaugeAm.SetProgress(100);
+  state.moving = 0;
+  state.ammoTick = 1;
+  shots.Fill(Shot{});
+  state.level = 1;
+  paused = false;
+  state.facing = Direction::None;
+  state.tickInterval = 100;
+  state.loadPending = 1;
+}
+
+void Game::IdleAnimationStep() {
+  const int cell = RandomBelow(kCellCount) + 1;
+  if (RandomBelow(2) == 1) {
+    board.Show(cell);
+    board.SetPicture(cell, kIdlePictures[RandomBelow(8)]);
+  } else {
+    board.Hide(cell);
+  }
+}
+
+void Game::MoveSprite(int cell) {
+  f1.left = LeftOf(cell);
+  f1.top = TopOf(cell);
+}
+
+bool Game::ShownOrOffBoard(int cell) const {
+  return !OnBoard(cell) || board.Shown(cell);
+}
+
+}  // namespace zandrel

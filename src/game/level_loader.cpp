@@ -1,0 +1,136 @@
+#include <array>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "game.h"
+
+namespace zandrel {
+
+namespace {
+
+// Larger files are refused: the level text buffer holds at most this much.
+constexpr std::uintmax_t kMaxLevelFileSize = 1 << 20;
+
+constexpr std::array<Picture, 5> kWallPictures = {Picture::b21, Picture::b22, Picture::b23,
+                                                  Picture::b24, Picture::b25};
+
+constexpr int kDefaultStartCell = 24;  // row 1, column 1
+
+bool ReadLevelFile(const std::filesystem::path& path, std::string& text) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > kMaxLevelFileSize) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  text.resize(size);
+  in.read(text.data(), static_cast<std::streamsize>(size));
+  return static_cast<std::uintmax_t>(in.gcount()) == size;
+}
+
+// Lines end at CR LF, a lone CR or a lone LF. A final line break starts no further line.
+void SplitLines(std::string_view text, std::vector<std::string>& lines) {
+  lines.clear();
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      return;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+}
+
+}  // namespace
+
+bool Game::LoadLevel() {
+  state.loadPending = 0;
+  levelText.clear();
+  std::string text;
+  const auto path = levelDirectory / ("b" + std::to_string(state.level) + ".qwe");
+  if (!ReadLevelFile(path, text)) {
+    timerSpel.enabled = false;
+    host.LevelFileError();
+    return false;
+  }
+  LoadLevelFromText(text);
+  return true;
+}
+
+void Game::LoadLevelFromText(std::string_view text) {
+  state.loadPending = 0;
+  SplitLines(text, levelText);
+
+  state.playerCell = kDefaultStartCell;
+  MoveSprite(kDefaultStartCell);
+  f1.shown = true;
+  f1.picture = Picture::b43;
+
+  objects.Fill(GameObject{});
+  for (int k = 1; k <= kTableSize; ++k) {
+    shots[k].cell = 0;
+    shots[k].direction = Direction::None;
+  }
+
+  // A short row line leaves the rest of the buffer as the row above had it; a blank code leaves
+  // its cell alone, so positions no row has reached yet change nothing.
+  std::array<char, kColumns> row;
+  row.fill(' ');
+  int nextEntry = 1;
+  for (int r = 0; r < kRows; ++r) {
+    const std::size_t lineIndex = static_cast<std::size_t>(r) + 1;  // the first line is a title
+    if (lineIndex < levelText.size()) levelText[lineIndex].copy(row.data(), kColumns);
+    for (int column = 0; column < kColumns; ++column) {
+      PlaceTile(CellIndexAt(r, column), row[column], nextEntry);
+    }
+  }
+
+  state.loadPending = 0;
+  timerSpel.interval = state.tickInterval;
+}
+
+void Game::PlaceTile(int cell, char code, int& nextEntry) {
+  switch (code) {
+    case 'S':
+      state.playerCell = cell;
+      MoveSprite(cell);
+      f1.shown = true;
+      f1.picture = Picture::b43;
+      break;
+    case 'X':
+      board.Show(cell, kWallPictures[RandomBelow(5)]);
+      break;
+    case 'O':
+      board.Hide(cell);
+      break;
+    case 'F':
+      board.Show(cell, Picture::b11);
+      AddObject(nextEntry, {'F', cell, static_cast<Direction>(RandomBelow(4) + 1)});
+      break;
+    case 'E':
+      board.Show(cell, Picture::b1);
+      AddObject(nextEntry, {'E', cell, Direction::None});
+      break;
+    case 'A':
+      board.Show(cell, Picture::b10);
+      AddObject(nextEntry, {'A', cell, Direction::None});
+      break;
+    case 'K':
+      board.Show(cell, Picture::b9);
+      AddObject(nextEntry, {'K', cell, Direction::None});
+      break;
+    default:
+      break;
+  }
+}
+
+// Objects past the table's last entry stay drawn on the board but take no part in play.
+void Game::AddObject(int& nextEntry, GameObject object) {
+  if (nextEntry > kTableSize) return;
+  objects[nextEntry++] = object;
+}
+
+}  // namespace zandrel
