@@ -1,0 +1,75 @@
+#include "key_hint_painter.h"
+
+#include <QPainterPath>
+
+#include "paint_helpers.h"
+
+namespace zandrel {
+
+namespace {
+
+// A key cap: a darker skirt around a lighter, slightly raised top.
+void DrawKey(QPainter& p, const QRect& r) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(30, 30, 20), 1.0));
+  p.setBrush(QColor(96, 96, 70));
+  p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+  const QRectF top = QRectF(r).adjusted(2.5, 1.5, -2.5, -3.5);
+  QLinearGradient face(top.topLeft(), top.bottomLeft());
+  face.setColorAt(0.0, QColor(178, 178, 146));
+  face.setColorAt(1.0, QColor(138, 138, 108));
+  p.setPen(QPen(QColor(200, 200, 170), 0.8));
+  p.setBrush(face);
+  p.drawRoundedRect(top, 2, 2);
+}
+
+// An arrow on the key at `r`, pointing up, turned by `degrees`.
+void DrawArrow(QPainter& p, const QRect& r, double degrees) {
+  p.save();
+  p.translate(QRectF(r).adjusted(2.5, 1.5, -2.5, -3.5).center());
+  p.rotate(degrees);
+  QPainterPath arrow;
+  arrow.moveTo(0, -5.5);
+  arrow.lineTo(4.5, -0.5);
+  arrow.lineTo(1.5, -0.5);
+  arrow.lineTo(1.5, 5);
+  arrow.lineTo(-1.5, 5);
+  arrow.lineTo(-1.5, -0.5);
+  arrow.lineTo(-4.5, -0.5);
+  arrow.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(34, 34, 22));
+  p.drawPath(arrow);
+  p.restore();
+}
+
+}  // namespace
+
+QImage PaintKeyHint() {
+  QImage image = FilledImage(69, 76, Qt::black);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(22, 22, 18));
+  p.drawRoundedRect(QRectF(0, 0, 69, 76), 4, 4);
+
+  const QRect up(24, 3, 21, 21);
+  const QRect left(1, 26, 21, 21);
+  const QRect down(24, 26, 21, 21);
+  const QRect right(47, 26, 21, 21);
+  const QRect space(3, 52, 63, 21);
+  for (const QRect& r : {up, left, down, right, space}) DrawKey(p, r);
+  DrawArrow(p, up, 0);
+  DrawArrow(p, right, 90);
+  DrawArrow(p, down, 180);
+  DrawArrow(p, left, 270);
+
+  QFont font = MenuFont(10);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+  p.setFont(font);
+  p.setPen(QColor(34, 34, 22));
+  p.drawText(QRectF(space).adjusted(2.5, 1.5, -2.5, -3.5), Qt::AlignCenter, "SPACE");
+  return image;
+}
+
+}  // namespace zandrel

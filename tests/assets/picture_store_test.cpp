@@ -1,0 +1,261 @@
+#include "assets/picture_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSet>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace zandrel {
+namespace {
+
+// Painting text needs an application object; the offscreen platform needs no display.
+class GuiEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    app = std::make_unique<QGuiApplication>(argc, argv);
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+  }
+  void TearDown() override { app.reset(); }
+
+ private:
+  int argc = 1;
+  char name[12] = "assets_test";
+  char* argv[2] = {name, nullptr};
+  std::unique_ptr<QGuiApplication> app;
+};
+[[maybe_unused]] const auto* const kGui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+int Luma(QRgb c) {
+  return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000;
+}
+
+bool IsWhite(QRgb c) {
+  return qRed(c) >= 190 && qGreen(c) >= 190 && qBlue(c) >= 190 &&
+         std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) <= 30;
+}
+
+// Mean luma and mean luma step between neighbours over the pixels of `image` that `inside`
+// accepts; a flat texture has small steps, painted edges and text have large ones.
+struct Stats {
+  double mean = 0;
+  double roughness = 0;
+};
+
+Stats Measure(const QImage& image, const std::function<bool(int, int)>& inside) {
+  double sum = 0, steps = 0;
+  int count = 0, pairs = 0;
+  for (int y = 0; y < image.height() - 1; ++y)
+    for (int x = 0; x < image.width() - 1; ++x) {
+      if (!inside(x, y)) continue;
+      const int l = Luma(image.pixel(x, y));
+      sum += l;
+      ++count;
+      if (inside(x + 1, y)) steps += std::abs(l - Luma(image.pixel(x + 1, y))), ++pairs;
+      if (inside(x, y + 1)) steps += std::abs(l - Luma(image.pixel(x, y + 1))), ++pairs;
+    }
+  return {count ? sum / count : 0, pairs ? steps / pairs : 0};
+}
+
+Stats Inside(const QImage& image, const QRect& r) {
+  return Measure(image, [&r](int x, int y) { return r.contains(x, y); });
+}
+
+// The pixels `from` … `to` pixels outside `r`.
+Stats Around(const QImage& image, const QRect& r, int from, int to) {
+  const QRect outer = r.adjusted(-to, -to, to, to);
+  const QRect inner = r.adjusted(-from + 1, -from + 1, from - 1, from - 1);
+  return Measure(image,
+                 [&](int x, int y) { return outer.contains(x, y) && !inner.contains(x, y); });
+}
+
+class PictureStoreTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { store = new PictureStore; }
+  static void TearDownTestSuite() {
+    delete store;
+    store = nullptr;
+  }
+  static QImage TileImage(Picture p) {
+    return store->Tile(p).toImage().convertToFormat(QImage::Format_ARGB32);
+  }
+  static PictureStore* store;
+};
+PictureStore* PictureStoreTest::store = nullptr;
+
+TEST_F(PictureStoreTest, EveryPictureHasItsSize) {
+  EXPECT_EQ(store->Background().size(), QSize(800, 640));
+  EXPECT_EQ(store->Plate().size(), QSize(400, 281));
+  EXPECT_EQ(store->KeyHint().size(), QSize(69, 76));
+  EXPECT_EQ(store->Icon().size(), QSize(32, 32));
+  for (int i = 0; i < kPictureCount; ++i)
+    EXPECT_EQ(store->Tile(static_cast<Picture>(i)).size(), QSize(20, 20)) << "tile " << i;
+}
+
+TEST_F(PictureStoreTest, TilesAreOpaque) {
+  for (int i = 0; i < kPictureCount; ++i) {
+    const QImage tile = TileImage(static_cast<Picture>(i));
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x)
+        ASSERT_EQ(qAlpha(tile.pixel(x, y)), 255) << "tile " << i << " at " << x << "," << y;
+  }
+}
+
+TEST_F(PictureStoreTest, WallsGlowFromTheirColourAtTheCentreToBlackAtTheCorners) {
+  const std::pair<Picture, QRgb> walls[] = {{Picture::b21, qRgb(141, 64, 7)},
+                                            {Picture::b22, qRgb(140, 140, 140)},
+                                            {Picture::b23, qRgb(148, 104, 0)},
+                                            {Picture::b24, qRgb(121, 27, 93)},
+                                            {Picture::b25, qRgb(82, 27, 121)}};
+  for (const auto& [picture, centre] : walls) {
+    const QImage tile = TileImage(picture);
+    for (const QPoint at : {QPoint(9, 9), QPoint(10, 9), QPoint(9, 10), QPoint(10, 10)})
+      EXPECT_EQ(tile.pixel(at), centre | 0xff000000) << int(picture) << " at " << at.x();
+    for (const QPoint at : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 19), QPoint(19, 19)})
+      EXPECT_LE(Luma(tile.pixel(at)), 6) << int(picture) << " corner " << at.x() << "," << at.y();
+    const int half = Luma(tile.pixel(5, 5));
+    EXPECT_LT(half, Luma(centre)) << int(picture);
+    EXPECT_GT(half, Luma(tile.pixel(2, 2))) << int(picture);
+  }
+}
+
+TEST_F(PictureStoreTest, CraftsPointTheirBarrelsTheWayTheyFace) {
+  enum Side { Up, Right, Down, Left };
+  const std::pair<Picture, Side> crafts[] = {
+      {Picture::b11, Up}, {Picture::b12, Right}, {Picture::b13, Down}, {Picture::b14, Left},
+      {Picture::b41, Up}, {Picture::b42, Right}, {Picture::b43, Down}, {Picture::b44, Left}};
+  for (const auto& [picture, side] : crafts) {
+    const QImage tile = TileImage(picture);
+    int white[4] = {0, 0, 0, 0};
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        if (!IsWhite(tile.pixel(x, y))) continue;
+        ++white[y < 10 ? Up : Down];
+        ++white[x < 10 ? Left : Right];
+      }
+    const int opposite = (side + 2) % 4;
+    EXPECT_GE(white[side], 12) << int(picture);
+    EXPECT_GE(white[side], 3 * white[opposite] + 1) << int(picture);
+    EXPECT_EQ(white[(side + 1) % 4], white[(side + 3) % 4]) << int(picture) << " is lopsided";
+  }
+}
+
+// Mean colour of the pixels that are neither black nor white: the craft's body.
+QColor BodyColour(const QImage& tile) {
+  long r = 0, g = 0, b = 0, n = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      const QRgb c = tile.pixel(x, y);
+      if (IsWhite(c) || Luma(c) < 30) continue;
+      r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
+    }
+  return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor(Qt::black);
+}
+
+TEST_F(PictureStoreTest, PlayerIsRedAndEnemyOliveGreen) {
+  for (Picture p : {Picture::b41, Picture::b42, Picture::b43, Picture::b44}) {
+    const QColor body = BodyColour(TileImage(p));
+    EXPECT_GT(body.red(), 2 * body.green()) << int(p);
+    EXPECT_GT(body.red(), 2 * body.blue()) << int(p);
+  }
+  for (Picture p : {Picture::b11, Picture::b12, Picture::b13, Picture::b14}) {
+    const QColor body = BodyColour(TileImage(p));
+    EXPECT_GE(body.green(), body.red()) << int(p);
+    EXPECT_GT(body.green(), 2 * body.blue()) << int(p);
+  }
+}
+
+TEST_F(PictureStoreTest, ShotsAreTwoDotsAcrossTheirWayOfTravel) {
+  struct Case {
+    Picture picture;
+    bool sideBySide;
+    bool yellow;
+  };
+  const Case shots[] = {{Picture::b81, true, false},
+                        {Picture::b82, false, false},
+                        {Picture::b85, true, true},
+                        {Picture::b86, false, true}};
+  for (const Case& shot : shots) {
+    const QImage tile = TileImage(shot.picture);
+    QRect lit;
+    long r = 0, g = 0, b = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        const QRgb c = tile.pixel(x, y);
+        if (Luma(c) < 40) continue;
+        lit |= QRect(x, y, 1, 1);
+        r += qRed(c), g += qGreen(c), b += qBlue(c);
+      }
+    ASSERT_FALSE(lit.isEmpty()) << int(shot.picture);
+    EXPECT_EQ(lit.width() >= lit.height() + 4, shot.sideBySide) << int(shot.picture);
+    EXPECT_EQ(lit.height() >= lit.width() + 4, !shot.sideBySide) << int(shot.picture);
+    // Two dots: a gap of black between them on the line through their centres.
+    const QPoint mid = lit.center();
+    EXPECT_LT(Luma(tile.pixel(mid)), 40) << int(shot.picture);
+    EXPECT_GT(r, 2 * b) << int(shot.picture);
+    EXPECT_EQ(g > r / 2, shot.yellow) << int(shot.picture);
+  }
+}
+
+const QRect kButtons[] = {QRect(15, 55, 116, 52), QRect(44, 134, 73, 95), QRect(31, 290, 86, 38),
+                          QRect(13, 378, 82, 35)};
+const QRect kMusicSpot(22, 481, 120, 31);
+
+TEST_F(PictureStoreTest, ButtonsArePaintedUnderTheirHotSpotsAndNowhereElse) {
+  const QImage back = store->Background().toImage();
+  const Stats texture = Around(back, kMusicSpot, 1, 12);
+  ASSERT_LT(texture.roughness, 2.5) << "the texture itself should be smooth";
+  for (const QRect& r : kButtons) {
+    const Stats button = Inside(back, r);
+    const Stats outside = Around(back, r, 2, 8);
+    EXPECT_GT(button.roughness, 4 * texture.roughness + 2) << r.x() << "," << r.y();
+    EXPECT_GT(button.mean, outside.mean + 20) << r.x() << "," << r.y();
+    EXPECT_LT(outside.roughness, 2 * texture.roughness + 1) << "paint spills out at " << r.x();
+    // The light rim of the bevel runs within two pixels of the hot-spot's top edge.
+    const Stats rim = Inside(back, QRect(r.left() + 4, r.top(), r.width() - 8, 3));
+    EXPECT_GT(rim.mean, Around(back, r, 3, 6).mean + 40) << r.x() << "," << r.y();
+  }
+  const Stats music = Inside(back, kMusicSpot);
+  EXPECT_LT(music.roughness, 1.5 * texture.roughness + 0.5);
+  EXPECT_NEAR(music.mean, texture.mean, 12);
+}
+
+TEST_F(PictureStoreTest, PlateIsCalmUnderWhiteTextAndFramedDarker) {
+  const QImage plate = store->Plate().toImage();
+  const QRect centre(20, 20, 360, 241);
+  const Stats middle = Inside(plate, centre);
+  int brightest = 0;
+  for (int y = centre.top(); y <= centre.bottom(); ++y)
+    for (int x = centre.left(); x <= centre.right(); ++x)
+      brightest = std::max(brightest, Luma(plate.pixel(x, y)));
+  EXPECT_LT(brightest, 110) << "white text needs a dark plate";
+  EXPECT_LT(middle.roughness, 2.5);
+  const Stats frame = Measure(plate, [](int x, int y) {
+    return QRect(3, 3, 394, 275).contains(x, y) && !QRect(8, 8, 384, 265).contains(x, y);
+  });
+  EXPECT_LT(frame.mean, middle.mean - 8);
+}
+
+TEST_F(PictureStoreTest, IconHasAtMostSixteenColours) {
+  const QImage icon = store->Icon().toImage();
+  QSet<QRgb> colours;
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x) colours.insert(icon.pixel(x, y));
+  EXPECT_LE(colours.size(), 16);
+  EXPECT_GE(colours.size(), 6) << "an emblem, not a blot";
+}
+
+TEST_F(PictureStoreTest, DrawsTheSamePicturesEveryTime) {
+  const PictureStore again;
+  EXPECT_EQ(again.Background().toImage(), store->Background().toImage());
+  EXPECT_EQ(again.Plate().toImage(), store->Plate().toImage());
+  EXPECT_EQ(again.Icon().toImage(), store->Icon().toImage());
+}
+
+}  // namespace
+}  // namespace zandrel
