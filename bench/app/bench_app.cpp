@@ -1,0 +1,112 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <vector>
+
+#include "app/app_fonts.h"
+#include "app/main_form.h"
+
+namespace zandrel {
+namespace {
+
+class SilentSound : public SoundPlayer {
+ public:
+  void LoadSoundLibrary(const std::string&) override {}
+  void AttachSoundLibrary() override {}
+  void PlayOnce(int) override {}
+  void PlayLooped(int) override {}
+  void StopSound(int) override {}
+  void SetMuted(int, bool) override {}
+};
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "bench_app";
+  static char* argv[] = {name, nullptr};
+  static QApplication* application = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto* app = new QApplication(argc, argv);
+    InstallFontSubstitutions();
+    return app;
+  }();
+  (void)application;
+}
+
+// A walled room with one enemy shut in a pocket: a game on it runs for as long as we like.
+void WriteQuietLevel(const QString& path) {
+  std::vector<std::string> rows(28, std::string(22, 'O'));
+  rows[0] = rows[27] = std::string(22, 'X');
+  for (auto& row : rows) row.front() = row.back() = 'X';
+  rows[5][5] = 'S';
+  rows[19].replace(14, 3, "XXX");
+  rows[20].replace(14, 3, "XFX");
+  rows[21].replace(14, 3, "XXX");
+  std::ofstream out(path.toStdString(), std::ios::binary);
+  out << "quiet level\r\n";
+  for (const auto& row : rows) out << row << "\r\n";
+}
+
+void BM_RepaintBoard(benchmark::State& state) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  SilentSound sound;
+  TMainForm form(sound, dir.path().toStdString(), std::make_unique<SeededRandom>(7));
+  Game& game = form.Model();
+  for (int i = 1; i <= kCellCount; ++i) game.board.Show(i, static_cast<Picture>(i % kPictureCount));
+  game.f1 = PlayerSprite{200, 200, Picture::b42, true};
+  auto* board = form.findChild<QWidget*>("PanelSpel");
+  QImage image(board->size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    board->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_RepaintBoard)->Unit(benchmark::kMicrosecond);
+
+// Runs a real game for ten seconds and measures the time between game ticks.
+void BM_TickPeriod(benchmark::State& state) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  WriteQuietLevel(dir.filePath("b1.qwe"));
+  SilentSound sound;
+  using Clock = std::chrono::steady_clock;
+  std::vector<Clock::time_point> ticks;
+  for (auto _ : state) {
+    TMainForm form(sound, dir.path().toStdString(), std::make_unique<SeededRandom>(7));
+    form.show();
+    QApplication::processEvents();
+    form.tickObserver = [&] { ticks.push_back(Clock::now()); };
+    form.ImageStartClick();
+    QEventLoop loop;
+    QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  std::vector<double> intervals;
+  for (std::size_t k = 1; k < ticks.size(); ++k) {
+    intervals.push_back(std::chrono::duration<double, std::milli>(ticks[k] - ticks[k - 1]).count());
+  }
+  if (intervals.empty()) return;
+  double sum = 0;
+  std::vector<double> deviations;
+  for (double ms : intervals) {
+    sum += ms;
+    deviations.push_back(std::abs(ms - 100.0));
+  }
+  std::sort(deviations.begin(), deviations.end());
+  state.counters["ticks"] = static_cast<double>(intervals.size());
+  state.counters["mean_ms"] = sum / static_cast<double>(intervals.size());
+  state.counters["p99_dev_ms"] = deviations[deviations.size() * 99 / 100];
+  state.counters["max_dev_ms"] = deviations.back();
+}
+BENCHMARK(BM_TickPeriod)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zandrel

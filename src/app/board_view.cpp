@@ -1,0 +1,105 @@
+#include "board_view.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "assets/picture_store.h"
+
+namespace zandrel {
+
+namespace {
+
+QFont PopupFont(int points) {
+  QFont font("Comic Sans MS");
+  font.setBold(true);
+  font.setPointSize(points);
+  return font;
+}
+
+QRect SpriteRect(const PlayerSprite& sprite) {
+  return {sprite.left, sprite.top, kCellSize, kCellSize};
+}
+
+bool SameSprite(const PlayerSprite& a, const PlayerSprite& b) {
+  return a.left == b.left && a.top == b.top && a.picture == b.picture && a.shown == b.shown;
+}
+
+}  // namespace
+
+BoardView::BoardView(const PictureStore& pictures, QWidget* parent)
+    : QWidget(parent), pictures(pictures) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void BoardView::Bind(const Game& model, const ScorePopup& scorePopup) {
+  game = &model;
+  popup = &scorePopup;
+  for (int i = 1; i <= kCellCount; ++i) drawnCells[i - 1] = game->board.CellAt(i);
+  drawnSprite = game->f1;
+  drawnPopup = LookOf(*popup);
+  update();
+}
+
+QRect BoardView::PopupRect(const ScorePopup& popup) {
+  const QFontMetrics metrics(PopupFont(popup.fontSize));
+  const QString text = QString::fromStdString(popup.caption);
+  return {popup.left, popup.top, metrics.horizontalAdvance(text), metrics.height()};
+}
+
+BoardView::PopupLook BoardView::LookOf(const ScorePopup& popup) {
+  if (!popup.visible) return {};
+  return {true, PopupRect(popup), popup.caption, popup.fontSize};
+}
+
+void BoardView::Sync() {
+  if (game == nullptr) return;
+  for (int i = 1; i <= kCellCount; ++i) {
+    const Cell& cell = game->board.CellAt(i);
+    Cell& drawn = drawnCells[i - 1];
+    if (cell.shown == drawn.shown && (!cell.shown || cell.picture == drawn.picture)) continue;
+    drawn = cell;
+    update(LeftOf(i), TopOf(i), kCellSize, kCellSize);
+  }
+  if (!SameSprite(game->f1, drawnSprite)) {
+    if (drawnSprite.shown) update(SpriteRect(drawnSprite));
+    if (game->f1.shown) update(SpriteRect(game->f1));
+    drawnSprite = game->f1;
+  }
+  const PopupLook look = LookOf(*popup);
+  if (!(look == drawnPopup)) {
+    update(drawnPopup.rect);
+    update(look.rect);
+    drawnPopup = look;
+  }
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect area = event->rect();
+  painter.fillRect(area, Qt::black);
+  if (game == nullptr) return;
+  const int firstRow = std::max(0, area.top() / kCellSize);
+  const int lastRow = std::min(kRows - 1, area.bottom() / kCellSize);
+  const int firstColumn = std::max(0, area.left() / kCellSize);
+  const int lastColumn = std::min(kColumns - 1, area.right() / kCellSize);
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      const Cell& cell = game->board.CellAt(CellIndexAt(row, column));
+      if (cell.shown) {
+        painter.drawPixmap(column * kCellSize, row * kCellSize, pictures.Tile(cell.picture));
+      }
+    }
+  }
+  if (game->f1.shown)
+    painter.drawPixmap(game->f1.left, game->f1.top, pictures.Tile(game->f1.picture));
+  if (popup->visible) {
+    painter.setFont(PopupFont(popup->fontSize));
+    painter.setPen(QColor(255, 255, 0));
+    painter.drawText(PopupRect(*popup), Qt::AlignLeft | Qt::AlignTop,
+                     QString::fromStdString(popup->caption));
+  }
+}
+
+}  // namespace zandrel

@@ -1,0 +1,273 @@
+#include "main_form.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "bar_gauge.h"
+#include "board_view.h"
+#include "click_label.h"
+#include "key_codes.h"
+#include "message_text.h"
+#include "name_box.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr int kMusicSlot = 9;
+constexpr int kStartSlot = 8;
+const QString kMusicOn = "ON / off";
+const QString kMusicOff = "on / OFF";
+
+QTimer* MakeTimer(QObject* parent, const char* name, int interval) {
+  auto* timer = new QTimer(parent);
+  timer->setObjectName(name);
+  timer->setTimerType(Qt::PreciseTimer);
+  timer->setInterval(interval);
+  return timer;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
+                     std::unique_ptr<RandomSource> random)
+    : sound(sound), dataDirectory(std::move(dataDirectory)), random(std::move(random)) {
+  messageBox = [this](const QString& text) { QMessageBox::critical(this, "Zandrel", text); };
+  BuildWindow();
+  BuildTimers();
+  FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::BuildTimers() {
+  timerSpel = MakeTimer(this, "TimerSpel", kNoGameInterval);
+  timerScore = MakeTimer(this, "TimerScore", 100);
+  timerHigh = MakeTimer(this, "TimerHigh", 500);
+  timerCool = MakeTimer(this, "TimerCool", 100);
+  connect(timerSpel, &QTimer::timeout, this, [this] { TimerSpelTimer(); });
+  connect(timerScore, &QTimer::timeout, this, [this] { TimerScoreTimer(); });
+  connect(timerHigh, &QTimer::timeout, this, [this] { TimerHighTimer(); });
+  connect(timerCool, &QTimer::timeout, this, [this] { TimerCoolTimer(); });
+  timerHigh->start();
+  timerCool->start();
+}
+
+// A broken high-score file is reported once the window is up; creation goes on regardless.
+void TMainForm::FormCreate() {
+  try {
+    LoadHighScores(highScores, dataDirectory);
+  } catch (const std::exception& e) {
+    createError = QString::fromUtf8(e.what());
+  }
+  ShowHighScoreRows();
+  if (!random) random = std::make_unique<SeededRandom>(SeededRandom::FromClock());
+  game = std::make_unique<Game>(*this, *random, dataDirectory);
+  popup.top = -40;
+  imageHighScore->setPixmap(
+      pictures.Plate().scaled(highPanel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  panelSpel->Bind(*game, popup);
+  ShowHighlight();
+  SyncView();
+}
+
+bool TMainForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) StartUp();
+  return QWidget::event(event);
+}
+
+// Without a window manager no window is ever activated, so the first show starts up too.
+void TMainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  QTimer::singleShot(0, this, [this] { StartUp(); });
+}
+
+void TMainForm::StartUp() {
+  if (startedUp) return;
+  startedUp = true;
+  if (!createError.isEmpty()) Guarded([this] { ReportError(createError); });
+  FormActivate();
+}
+
+void TMainForm::FormActivate() {
+  Guarded([this] {
+    sound.LoadSoundLibrary((dataDirectory / "sndfx.sdl").string());
+    sound.AttachSoundLibrary();
+    showMaximized();
+    // Plain X servers have no window manager to maximise the window.
+    if (QScreen* display = screen()) setGeometry(display->geometry());
+    raise();
+    activateWindow();
+    ResetGame();
+    game->timerSpel.enabled = false;
+  });
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize(width(), height());
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+  const int code = GameKeyCode(event->key());
+  if (code == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  Guarded([this, code] { RunMenuEntry(game->FormKeyDown(code)); });
+}
+
+void TMainForm::RunMenuEntry(MenuEntry entry) {
+  switch (entry) {
+    case MenuEntry::None:
+      break;
+    case MenuEntry::ToggleMusic:
+      ToggleMusicLabel();
+      break;
+    case MenuEntry::Start:
+      ImageStartClick();
+      break;
+    case MenuEntry::HighScore:
+      ImageHighClick();
+      break;
+    case MenuEntry::Credits:
+      ImageCreditClick();
+      break;
+    case MenuEntry::Quit:
+      ImageQuitClick();
+      break;
+  }
+}
+
+void TMainForm::ResetGame() {
+  Guarded([this] {
+    popup.Rest();
+    sound.PlayLooped(kMusicSlot);
+    game->ResetGame();
+    setFocus();
+  });
+}
+
+// Start is refused while a result waits for its name: only then is PanelOK hidden.
+void TMainForm::ImageStartClick() {
+  Guarded([this] {
+    if (panelOk->isHidden()) return;
+    game->timerSpel.interval = game->state.tickInterval;
+    timerCool->stop();
+    highPanel->hide();
+    panelCredit->hide();
+    ResetGame();
+    sound.StopSound(kMusicSlot);
+    sound.PlayOnce(kStartSlot);
+    game->timerSpel.enabled = true;
+  });
+}
+
+void TMainForm::ImageCreditClick() {
+  Guarded([this] {
+    if (panelCredit->isHidden()) {
+      panelCredit->show();
+    } else {
+      HidePanel(panelCredit);
+    }
+  });
+}
+
+void TMainForm::Button1Click() {
+  Guarded([this] { HidePanel(panelCredit); });
+}
+
+void TMainForm::ImageQuitClick() {
+  Guarded([this] { close(); });
+}
+
+// A panel that closes under its focused OK button hands the keys back to the window.
+void TMainForm::HidePanel(QWidget* panel) {
+  const bool heldFocus = panel->isAncestorOf(focusWidget());
+  panel->hide();
+  if (heldFocus) setFocus();
+}
+
+void TMainForm::ToggleMusicLabel() {
+  Guarded([this] {
+    labelOnOff->setText(labelOnOff->text() == kMusicOff ? kMusicOn : kMusicOff);
+    sound.SetMuted(kMusicSlot, labelOnOff->text() == kMusicOff);
+  });
+}
+
+void TMainForm::TimerSpelTimer() {
+  Guarded([this] {
+    if (tickObserver) tickObserver();
+    game->TimerSpelTimer();
+  });
+}
+
+void TMainForm::TimerScoreTimer() {
+  Guarded([this] { popup.TimerScoreTimer(game->f1.left, game->f1.top); });
+}
+
+void TMainForm::TimerCoolTimer() {
+  Guarded([this] { game->IdleAnimationStep(); });
+}
+
+void TMainForm::PlayOnce(int slot) {
+  sound.PlayOnce(slot);
+}
+
+void TMainForm::ShowScorePopup(std::string_view text) {
+  popup.ShowScorePopup(text);
+}
+
+void TMainForm::LevelFileError() {
+  timerSpel->stop();
+  ShowMessageBox("File error. Run setup-file again");
+  close();
+}
+
+// While one error box is open, further errors are dropped rather than stacked over it.
+void TMainForm::ReportError(const QString& text) {
+  if (errorBoxOpen) return;
+  errorBoxOpen = true;
+  ShowMessageBox(text);
+  errorBoxOpen = false;
+}
+
+void TMainForm::ShowMessageBox(const QString& text) {
+  messageBox(WithFinalPeriod(text));
+}
+
+void TMainForm::SyncView() {
+  panelSpel->Sync();
+  SyncSidePanel();
+  SyncTimers();
+}
+
+// A running timer is only started or stopped when its state changes: restarting it every tick
+// would shift its phase.
+void TMainForm::SyncTimers() {
+  if (timerSpel->interval() != game->timerSpel.interval) {
+    timerSpel->setInterval(game->timerSpel.interval);
+  }
+  if (timerSpel->isActive() != game->timerSpel.enabled) {
+    game->timerSpel.enabled ? timerSpel->start() : timerSpel->stop();
+  }
+  if (timerScore->isActive() != popup.timerEnabled) {
+    popup.timerEnabled ? timerScore->start() : timerScore->stop();
+  }
+}
+
+void TMainForm::SyncSidePanel() {
+  const QString score = QString::number(game->state.score);
+  if (point->text() != score) point->setText(score);
+  const QString level = QString::number(game->state.level);
+  if (levelText->text() != level) levelText->setText(level);
+  gauge->SetValue(game->gauge.Progress());
+  gaugeAm->SetValue(game->gaugeAm.Progress());
+  gaugeAm->SetForeColor(game->gaugeAmColor == GaugeColor::Yellow ? QColor(255, 255, 0)
+                                                                 : QColor(128, 128, 0));
+  if (labelPause->isHidden() == game->paused) labelPause->setVisible(game->paused);
+}
+
+}  // namespace zandrel

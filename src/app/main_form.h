@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "assets/picture_store.h"
+#include "game/game.h"
+#include "game/score_popup.h"
+#include "highscore/high_score_table.h"
+#include "sound/sound_player.h"
+
+class QLabel;
+class QListWidget;
+
+namespace zandrel {
+
+class BarGauge;
+class BoardView;
+class ClickLabel;
+class NameBox;
+class OkButton;
+
+// The game's one window. It owns the widgets, turns keys, clicks and timer events into calls on
+// the model, shows the model's state after every handler and reports every error in a box.
+class TMainForm : public QWidget, public GameHost {
+  Q_OBJECT
+
+ public:
+  // Level files, the sound library and the high-score file live in dataDirectory. Without a
+  // random source the window seeds its own from the clock.
+  explicit TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory = ".",
+                     std::unique_ptr<RandomSource> random = nullptr);
+  ~TMainForm() override;
+
+  void FormActivate();
+  void FormResize(int width, int height);
+  void ResetGame();
+  void ImageStartClick();
+  void ImageHighClick();
+  void ImageCreditClick();
+  void ImageQuitClick();
+  void Button1Click();
+  void ButtonokClick();
+  void ToggleMusicLabel();
+  void HightextKeyDown(int key);
+  void TimerSpelTimer();
+  void TimerScoreTimer();
+  void TimerHighTimer();
+  void TimerCoolTimer();
+
+  void PlayOnce(int slot) override;
+  void ShowScorePopup(std::string_view text) override;
+  void EndGame() override;
+  void LevelFileError() override;
+
+  Game& Model() { return *game; }
+  const ScorePopup& Popup() const { return popup; }
+  const HighScoreTable& HighScores() const { return highScores; }
+
+  // Shows a message box captioned "Zandrel"; every box of the window opens through it, so a test
+  // can watch them instead.
+  std::function<void(const QString& text)> messageBox;
+  // Called at every game tick, before the tick runs; the tick-period benchmark listens here.
+  std::function<void()> tickObserver;
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  template <typename Handler>
+  void Guarded(Handler&& handler);
+  void ReportError(const QString& text);
+  void ShowMessageBox(const QString& text);
+  void StartUp();
+  void FormCreate();
+  void RunMenuEntry(MenuEntry entry);
+  void SubmitHighScore();
+  void RestoreNameEntryControls();
+  void ShowHighScoreRows();
+  void ShowHighlight();
+  void HidePanel(QWidget* panel);
+
+  void SyncView();
+  void SyncTimers();
+  void SyncSidePanel();
+
+  void BuildWindow();
+  void BuildMenu();
+  void BuildCreditPanel();
+  void BuildHighPanel();
+  void BuildSidePanel();
+  void BuildTimers();
+  void SetCursors();
+
+  SoundPlayer& sound;
+  std::filesystem::path dataDirectory;
+  std::unique_ptr<RandomSource> random;
+  std::unique_ptr<Game> game;
+  ScorePopup popup;
+  HighScoreTable highScores;
+  PictureStore pictures;
+  int whiteRank = kHighScoreRanks;
+  QString createError;
+  bool startedUp = false;
+  bool errorBoxOpen = false;
+  int handlerDepth = 0;
+
+  QLabel* imageBack = nullptr;
+  ClickLabel* imageStart = nullptr;
+  ClickLabel* imageHigh = nullptr;
+  ClickLabel* imageQuit = nullptr;
+  ClickLabel* imageCredit = nullptr;
+  QLabel* labelPause = nullptr;
+  ClickLabel* imageMusic = nullptr;
+  ClickLabel* labelOnOff = nullptr;
+  BoardView* panelSpel = nullptr;
+  QWidget* panelBilder = nullptr;
+  QWidget* panelCredit = nullptr;
+  OkButton* button1 = nullptr;
+  QWidget* highPanel = nullptr;
+  QLabel* imageHighScore = nullptr;
+  std::array<QLabel*, kHighScoreRanks> rankLabels{};
+  QListWidget* highList = nullptr;
+  NameBox* hightext = nullptr;
+  QWidget* panelOk = nullptr;
+  OkButton* buttonOk = nullptr;
+  QWidget* panelFakta = nullptr;
+  QLabel* point = nullptr;
+  QLabel* levelText = nullptr;
+  BarGauge* gauge = nullptr;
+  BarGauge* gaugeAm = nullptr;
+
+  QTimer* timerSpel = nullptr;
+  QTimer* timerScore = nullptr;
+  QTimer* timerHigh = nullptr;
+  QTimer* timerCool = nullptr;
+};
+
+// Runs one handler entry: an error it raises ends it and is shown in a box, and the window then
+// shows the model's state. Handlers called from inside a handler run unguarded, so that one error
+// ends the whole entry.
+template <typename Handler>
+void TMainForm::Guarded(Handler&& handler) {
+  if (handlerDepth > 0) {
+    handler();
+    return;
+  }
+  ++handlerDepth;
+  QString error;
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    error = QString::fromUtf8(e.what());
+  }
+  --handlerDepth;
+  if (!error.isNull()) ReportError(error);
+  SyncView();
+}
+
+}  // namespace zandrel

@@ -1,0 +1,117 @@
+#include <QLabel>
+#include <QListWidget>
+
+#include "click_label.h"
+#include "main_form.h"
+#include "name_box.h"
+#include "ok_button.h"
+
+// The end of a game, the high-score panel and its name entry.
+
+namespace zandrel {
+
+namespace {
+
+constexpr int kMusicSlot = 9;
+const QColor kWhite(255, 255, 255);
+const QColor kGrey(128, 128, 128);
+
+}  // namespace
+
+void TMainForm::EndGame() {
+  Guarded([this] {
+    sound.PlayLooped(kMusicSlot);
+    game->timerSpel.interval = kNoGameInterval;
+    highPanel->show();
+    game->timerSpel.enabled = false;
+    SyncSidePanel();
+    const int score = point->text().toInt();
+    const int level = levelText->text().toInt();
+    game->state.level = level;
+    if (!Qualifies(highScores, level, score)) return;
+    panelOk->hide();
+    hightext->setEnabled(true);
+    hightext->setFocus();
+    imageHigh->setEnabled(false);
+    imageQuit->setEnabled(false);
+  });
+}
+
+void TMainForm::HightextKeyDown(int key) {
+  Guarded([this, key] {
+    if (key == Key::Enter) SubmitHighScore();
+  });
+}
+
+// A failed save leaves the new result in the table in memory; name entry closes all the same, so
+// that a second Enter cannot place the result twice.
+void TMainForm::SubmitHighScore() {
+  const std::string scoreText = point->text().toStdString();
+  const std::string name = hightext->text().toUtf8().toStdString();
+  const int level = game->state.level;
+  highScores.entries[kHighScoreRanks - 1] = {level, point->text().toInt()};
+  highScores.rows[kHighScoreRanks - 1] = FormatHighScoreRow(level, scoreText, name);
+  OrderHighScores(highScores);
+  ShowHighScoreRows();
+  highPanel->repaint();
+  try {
+    SaveHighScores(highScores, dataDirectory);
+  } catch (...) {
+    RestoreNameEntryControls();
+    throw;
+  }
+  RestoreNameEntryControls();
+}
+
+void TMainForm::RestoreNameEntryControls() {
+  imageStart->setEnabled(true);
+  hightext->clear();
+  imageHigh->setEnabled(true);
+  imageQuit->setEnabled(true);
+  hightext->setEnabled(false);
+  panelOk->show();
+  buttonOk->setEnabled(true);
+  buttonOk->setFocus();
+}
+
+void TMainForm::ImageHighClick() {
+  Guarded([this] {
+    if (highPanel->isHidden()) {
+      highPanel->show();
+    } else {
+      HidePanel(highPanel);
+    }
+  });
+}
+
+void TMainForm::ButtonokClick() {
+  Guarded([this] { HidePanel(highPanel); });
+}
+
+void TMainForm::TimerHighTimer() {
+  Guarded([this] {
+    whiteRank = CycleHighlight(whiteRank);
+    ShowHighlight();
+  });
+}
+
+void TMainForm::ShowHighlight() {
+  for (int rank = 1; rank <= kHighScoreRanks; ++rank) {
+    QLabel* label = rankLabels[rank - 1];
+    const QColor color = rank == whiteRank ? kWhite : kGrey;
+    if (label->palette().color(QPalette::WindowText) == color) continue;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+  }
+}
+
+void TMainForm::ShowHighScoreRows() {
+  for (int row = 0; row < kHighScoreRanks; ++row) {
+    const QString text = QString::fromStdString(highScores.rows[row]);
+    QListWidgetItem* item = highList->item(row);
+    if (item->text() != text) item->setText(text);
+  }
+}
+
+}  // namespace zandrel

@@ -1,0 +1,270 @@
+#include <QLabel>
+#include <QListWidget>
+#include <optional>
+
+#include "app_fonts.h"
+#include "bar_gauge.h"
+#include "board_view.h"
+#include "click_label.h"
+#include "main_form.h"
+#include "name_box.h"
+#include "ok_button.h"
+
+// The window's elements with their places, fonts, colours and captions, and the rule that
+// centres them in the window at every size.
+
+namespace zandrel {
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kOlive(128, 128, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kGrey(128, 128, 128);
+
+constexpr int kBackgroundWidth = 800;
+constexpr int kBackgroundHeight = 640;
+constexpr QSize kCreditSize(400, 281);
+constexpr QSize kHighPanelSize(388, 285);
+
+int Half(int x) {
+  return x / 2;
+}
+
+void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, color);
+  widget->setPalette(palette);
+}
+
+QWidget* Panel(QWidget* parent, const char* name, QRect geometry, std::optional<QColor> color) {
+  auto* panel = new QWidget(parent);
+  panel->setObjectName(name);
+  panel->setGeometry(geometry);
+  if (color) {
+    SetColor(panel, QPalette::Window, *color);
+    panel->setAutoFillBackground(true);
+  }
+  return panel;
+}
+
+template <typename LabelType = QLabel>
+LabelType* Label(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                 const QFont& font, const QColor& color) {
+  auto* label = new LabelType(parent);
+  label->setObjectName(name);
+  label->setGeometry(geometry);
+  label->setText(text);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetColor(label, QPalette::WindowText, color);
+  return label;
+}
+
+QLabel* PictureView(QWidget* parent, const char* name, QRect geometry, const QPixmap& pixmap) {
+  auto* view = new QLabel(parent);
+  view->setObjectName(name);
+  view->setGeometry(geometry);
+  view->setPixmap(pixmap);
+  view->setScaledContents(true);
+  return view;
+}
+
+ClickLabel* HotSpot(QWidget* parent, const char* name, QRect geometry) {
+  auto* spot = new ClickLabel(parent);
+  spot->setObjectName(name);
+  spot->setGeometry(geometry);
+  return spot;
+}
+
+QFont Sans(int pixels, unsigned style = Plain) {
+  return PixelFont("MS Sans Serif", pixels, style);
+}
+QFont Comic(int pixels, unsigned style) {
+  return PixelFont("Comic Sans MS", pixels, style);
+}
+
+// The nine rows of the table: grey fixed-pitch text on black, 16 pixels a row, and disabled, so
+// that no row can be selected; the disabled colours are set to look the same.
+QListWidget* HighScoreList(QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName("HighList");
+  list->setGeometry(16, 2, 289, 148);
+  list->setFrameShape(QFrame::NoFrame);
+  list->setFont(PixelFont("Courier", 16));
+  list->setTextElideMode(Qt::ElideNone);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setSelectionMode(QAbstractItemView::NoSelection);
+  list->setFocusPolicy(Qt::NoFocus);
+  QPalette palette = list->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, Qt::black);
+    palette.setColor(group, QPalette::Window, Qt::black);
+    palette.setColor(group, QPalette::Text, kGrey);
+  }
+  list->setPalette(palette);
+  for (int row = 0; row < kHighScoreRanks; ++row) {
+    auto* item = new QListWidgetItem(list);
+    item->setSizeHint(QSize(list->width(), 16));
+  }
+  list->setEnabled(false);
+  return list;
+}
+
+}  // namespace
+
+void TMainForm::BuildWindow() {
+  setObjectName("MainForm");
+  setWindowTitle("Zandrel");
+  setWindowFlag(Qt::FramelessWindowHint);
+  setWindowIcon(QIcon(pictures.Icon()));
+  SetColor(this, QPalette::Window, Qt::black);
+  setAutoFillBackground(true);
+  setFont(Sans(11));
+  // Keys reach the window while it holds the focus; a click on a picture or hot-spot must not
+  // pull the focus away from the name box or an OK button, so clicks give it none.
+  setFocusPolicy(Qt::TabFocus);
+  setGeometry(153, 207, 792, 574);
+
+  // Each new child lies above the ones made before it, so the order below is the stacking order.
+  BuildMenu();
+  panelSpel = new BoardView(pictures, this);
+  panelSpel->setObjectName("PanelSpel");
+  panelSpel->setGeometry(184, 8, kPanelWidth, kPanelHeight);
+  panelBilder = Panel(this, "panelbilder", {632, 376, 137, 161}, std::nullopt);
+  panelBilder->hide();
+  BuildCreditPanel();
+  BuildHighPanel();
+  BuildSidePanel();
+  SetCursors();
+}
+
+void TMainForm::BuildMenu() {
+  imageBack = PictureView(this, "Imageback", {0, 0, kBackgroundWidth, kBackgroundHeight},
+                          pictures.Background());
+  imageStart = HotSpot(this, "ImageStart", {15, 55, 116, 52});
+  imageHigh = HotSpot(this, "ImageHigh", {44, 134, 73, 95});
+  imageQuit = HotSpot(this, "ImageQuit", {13, 378, 82, 35});
+  imageCredit = HotSpot(this, "ImageCredit", {31, 290, 86, 38});
+  labelPause =
+      Label(this, "Labelpause", {29, 13, 103, 24}, "Pause (P)", Sans(19, Bold | Italic), kWhite);
+  labelPause->hide();
+  imageMusic = HotSpot(this, "Imagemusic", {22, 481, 120, 31});
+  labelOnOff = Label<ClickLabel>(this, "LabelOnOff", {41, 512, 63, 20}, "ON / off", Sans(16, Bold),
+                                 Qt::black);
+  labelOnOff->hide();
+
+  imageStart->onClick = [this] { ImageStartClick(); };
+  imageHigh->onClick = [this] { ImageHighClick(); };
+  imageQuit->onClick = [this] { ImageQuitClick(); };
+  imageCredit->onClick = [this] { ImageCreditClick(); };
+  imageMusic->onClick = [this] { ToggleMusicLabel(); };
+  labelOnOff->onClick = [this] { ToggleMusicLabel(); };
+}
+
+void TMainForm::BuildCreditPanel() {
+  panelCredit = Panel(this, "PanelCredit", {{208, 300}, kCreditSize}, kNavy);
+  panelCredit->hide();
+  PictureView(panelCredit, "Imageinfo", {{0, 0}, kCreditSize}, pictures.Plate());
+  Label(panelCredit, "Label2", {136, 47, 121, 24}, "Zandrel V1.2", Sans(19, Bold | Underline),
+        kWhite);
+  Label(panelCredit, "Label7", {124, 74, 145, 13},
+        QString::fromUtf8("\u00a9 2026 Zandrel developers"), Sans(11, Bold), kWhite);
+  Label(panelCredit, "Label8", {105, 109, 179, 13}, "Questions: see the README", Sans(11), kWhite);
+  Label(panelCredit, "Label9", {125, 124, 137, 13}, "Home: the Zandrel project", Sans(11), kWhite);
+  QWidget* panel1 = Panel(panelCredit, "Panel1", {62, 194, 266, 38}, Qt::black);
+  button1 = new OkButton(panel1);
+  button1->setObjectName("Button1");
+  button1->setGeometry(71, 7, 123, 25);
+  connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+void TMainForm::BuildHighPanel() {
+  highPanel = Panel(this, "HighPanel", {{197, 30}, kHighPanelSize}, std::nullopt);
+  highPanel->hide();
+  imageHighScore = PictureView(highPanel, "Imagehighscore", {{0, 0}, kHighPanelSize}, QPixmap());
+  Label(highPanel, "Label6", {147, 24, 91, 20}, "High-Score", Sans(16, Bold), kWhite);
+  QWidget* panel22 = Panel(highPanel, "Panel22", {40, 48, 313, 151}, Qt::black);
+  constexpr std::array<int, kHighScoreRanks> kRankTops = {1, 17, 32, 48, 65, 81, 97, 113, 129};
+  for (int rank = 1; rank <= kHighScoreRanks; ++rank) {
+    const QString name = QString("Label%1").arg(12 + rank);
+    QLabel* label = Label(panel22, name.toLatin1().constData(), {4, kRankTops[rank - 1], 13, 16},
+                          QString("%1 ").arg(rank), PixelFont("Brush Script", 16), kGrey);
+    SetColor(label, QPalette::Window, Qt::black);
+    label->setAutoFillBackground(true);
+    rankLabels[rank - 1] = label;
+  }
+  highList = HighScoreList(panel22);
+
+  Label(highPanel, "Label12", {96, 207, 46, 16}, "Name:", Sans(13, Bold), kWhite);
+  hightext = new NameBox(highPanel);
+  hightext->setObjectName("Hightext");
+  hightext->setGeometry(94, 224, 193, 21);
+  hightext->setEnabled(false);
+  hightext->onEnter = [this] { HightextKeyDown(Key::Enter); };
+  panelOk = Panel(highPanel, "PanelOK", {62, 210, 266, 38}, Qt::black);
+  buttonOk = new OkButton(panelOk);
+  buttonOk->setObjectName("Buttonok");
+  buttonOk->setGeometry(71, 7, 123, 25);
+  connect(buttonOk, &QPushButton::clicked, this, [this] { ButtonokClick(); });
+}
+
+void TMainForm::BuildSidePanel() {
+  panelFakta = Panel(this, "PanelFakta", {624, 8, 139, 364}, Qt::black);
+  Label(panelFakta, "Label4", {42, 3, 42, 16}, "Score", Sans(13, Bold), kYellow);
+  point = Label(panelFakta, "Point", {8, 18, 108, 31}, "0", Comic(19, Bold | Italic), kYellow);
+  point->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  PictureView(panelFakta, "Image619", {53, 45, 20, 20}, pictures.Tile(Picture::b9));
+  Label(panelFakta, "Label1", {46, 70, 32, 13}, "Level", Sans(11, Bold), kOlive);
+  levelText =
+      Label(panelFakta, "LevelText", {26, 83, 75, 28}, "1", Comic(16, Bold | Italic), kOlive);
+  levelText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  gauge = new BarGauge(kGreen, panelFakta);
+  gauge->setObjectName("Gauge");
+  gauge->setGeometry(14, 112, 35, 82);
+  gaugeAm = new BarGauge(kOlive, panelFakta);
+  gaugeAm->setObjectName("GaugeAm");
+  gaugeAm->setGeometry(78, 112, 35, 82);
+  Label(panelFakta, "Label3", {15, 200, 36, 13}, "Power", Sans(11, Bold), kWhite);
+  Label(panelFakta, "Label5", {63, 200, 65, 13}, "Ammunition", Sans(11, Bold), kWhite);
+  PictureView(panelFakta, "Image617", {22, 216, 20, 20}, pictures.Tile(Picture::b1));
+  PictureView(panelFakta, "Image618", {86, 216, 20, 20}, pictures.Tile(Picture::b10));
+  PictureView(panelFakta, "Image620", {56, 269, 69, 76}, pictures.KeyHint());
+  Label(panelFakta, "Label11", {16, 296, 40, 16}, "Use:", Sans(13, Bold | Italic), kWhite);
+}
+
+void TMainForm::SetCursors() {
+  setCursor(Qt::ArrowCursor);
+  for (QWidget* widget : {static_cast<QWidget*>(imageBack), static_cast<QWidget*>(labelPause),
+                          static_cast<QWidget*>(panelSpel), panelFakta}) {
+    widget->setCursor(Qt::CrossCursor);
+  }
+  for (QWidget* widget : {imageStart, imageHigh, imageQuit, imageCredit, imageMusic}) {
+    widget->setCursor(Qt::ArrowCursor);
+  }
+  panelCredit->setCursor(Qt::ArrowCursor);
+  highPanel->setCursor(Qt::ArrowCursor);
+}
+
+void TMainForm::FormResize(int width, int height) {
+  const int halfW = Half(width);
+  const int halfH = Half(height);
+  panelSpel->move(halfW - Half(panelSpel->width()), halfH - Half(panelSpel->height()));
+  panelCredit->move(halfW - Half(kCreditSize.width()), halfH - Half(kCreditSize.height()) - 50);
+  highPanel->move(halfW - Half(kHighPanelSize.width()), halfH - Half(kHighPanelSize.height()) - 50);
+  const int l = halfW - Half(kBackgroundWidth);
+  const int t = halfH - Half(kBackgroundHeight);
+  imageBack->move(l, t);
+  imageStart->move(l + 15, t + 55);
+  imageHigh->move(l + 44, t + 134);
+  imageCredit->move(l + 31, t + 290);
+  imageQuit->move(l + 13, t + 378);
+  imageMusic->move(l + 22, t + 481);
+  panelFakta->move(panelSpel->x() + panelSpel->width(), panelSpel->y());
+  labelPause->move(l + 5, t + 5);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,93 @@
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "window_fixture.h"
+
+namespace zandrel::testing {
+namespace {
+
+using Errors = WindowTest;
+
+TEST_F(Errors, AMissingLevelFileIsReportedAndEndsTheProgram) {
+  RemoveFile("b1.qwe");
+  Open();
+  StartAndLoad();
+  EXPECT_EQ(messages, (std::vector<QString>{"File error. Run setup-file again."}));
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(Timer("TimerSpel")->isActive());
+}
+
+TEST_F(Errors, ABrokenSoundLibraryIsReportedAndTheWindowStaysAsMade) {
+  WriteFile("sndfx.sdl", "this is not a sound library");
+  Open();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(messages[0].isEmpty());
+  EXPECT_TRUE(messages[0].back().isPunct()) << messages[0].toStdString();
+  EXPECT_EQ(sound.calls, (std::vector<std::string>{"load"}));  // no voices, no music
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->geometry(), QRect(153, 207, 792, 574));
+}
+
+TEST_F(Errors, AMalformedHighScoreFileIsReportedAndTheGameStillStarts) {
+  WriteFile("highscr.qwe", "3\r\nabc\r\n");
+  Open();
+  EXPECT_EQ(messages, (std::vector<QString>{"'abc' is not a valid integer value."}));
+  EXPECT_EQ(form->HighScores().entries[0].level, 3);
+  EXPECT_EQ(Find<QListWidget>("HighList")->item(8)->text().toStdString(),
+            std::string(6, ' ') + std::string(17, '.'));
+  Key(Qt::Key_F1);
+  EXPECT_TRUE(Timer("TimerSpel")->isActive());
+}
+
+TEST_F(Errors, AHandlerErrorEndsOnlyThatHandler) {
+  Open();
+  sound.failing = {"stop 9"};
+  sound.failure = "Stop Failed";
+  Key(Qt::Key_F1);
+  EXPECT_EQ(messages, (std::vector<QString>{"Stop Failed."}));
+  EXPECT_FALSE(Timer("TimerSpel")->isActive());  // the start ended before the tick was enabled
+  // The window goes on: the next key works.
+  sound.failing.clear();
+  Key(Qt::Key_F1);
+  EXPECT_TRUE(Timer("TimerSpel")->isActive());
+}
+
+// With the real boxes: while one error box is open, a second error does not stack another.
+TEST_F(Errors, OneErrorBoxAtATime) {
+  Open();
+  form->messageBox = [this](const QString& text) {
+    QMessageBox::critical(form.get(), "Zandrel", text);
+  };
+  sound.failing = {"stop 9"};
+  sound.failure = "Stop Failed";
+  int boxesSeen = -1;
+  QString caption;
+  QString text;
+  QTimer::singleShot(0, [&] {
+    form->ImageStartClick();  // fails again while the first box is open
+    QApplication::processEvents();
+    const auto boxes = [] {
+      QList<QMessageBox*> found;
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) {
+          found.push_back(box);
+        }
+      }
+      return found;
+    }();
+    boxesSeen = static_cast<int>(boxes.size());
+    if (!boxes.isEmpty()) {
+      caption = boxes.front()->windowTitle();
+      text = boxes.front()->text();
+      boxes.front()->accept();
+    }
+  });
+  form->ImageStartClick();
+  EXPECT_EQ(boxesSeen, 1);
+  EXPECT_EQ(caption, "Zandrel");
+  EXPECT_EQ(text, "Stop Failed.");
+}
+
+}  // namespace
+}  // namespace zandrel::testing

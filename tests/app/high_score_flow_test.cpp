@@ -1,0 +1,162 @@
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace zandrel::testing {
+namespace {
+
+class HighScoreFlow : public WindowTest {
+ protected:
+  // Plays on until the level number passes the last level: 1000 points on level 51, a result
+  // that beats every default entry.
+  void FinishLastLevel() {
+    StartAndLoad();
+    form->Model().state.level = 51;
+    form->Model().state.loadPending = 1;
+    Tick();
+  }
+  // Loses the last power to an enemy shot beside the player.
+  void LosePower() {
+    StartAndLoad();
+    Game& game = form->Model();
+    game.gauge.SetProgress(5);
+    const int beside = game.state.playerCell + 1;
+    game.board.Show(beside, Picture::b82);
+    game.shots[1] = Shot{beside, Direction::Left, 1};
+    Tick();
+  }
+  QString Row(int row) { return Find<QListWidget>("HighList")->item(row)->text(); }
+  QLineEdit* NameBox() { return Find<QLineEdit>("Hightext"); }
+};
+
+TEST_F(HighScoreFlow, AQualifyingResultIsNamedPlacedSavedAndClosed) {
+  Open();
+  FinishLastLevel();
+  EXPECT_EQ(sound.calls.back(), "looped 9");
+  EXPECT_FALSE(Timer("TimerSpel")->isActive());
+  EXPECT_EQ(Timer("TimerSpel")->interval(), 1000);
+  EXPECT_TRUE(Shown("HighPanel"));
+  EXPECT_FALSE(Shown("PanelOK"));
+  EXPECT_TRUE(NameBox()->isEnabled());
+  EXPECT_EQ(form->focusWidget(), NameBox());
+  EXPECT_FALSE(Find("ImageHigh")->isEnabled());
+  EXPECT_FALSE(Find("ImageQuit")->isEnabled());
+
+  // Name entry holds the keys: F1 is typing, and a click on Start is refused.
+  Key(Qt::Key_F1);
+  Click("ImageStart");
+  EXPECT_EQ(form->focusWidget(), NameBox());  // a click on a hot-spot leaves the focus alone
+  EXPECT_FALSE(Timer("TimerSpel")->isActive());
+  EXPECT_TRUE(Shown("HighPanel"));
+
+  QTest::keyClicks(NameBox(), "Ann");
+  Key(Qt::Key_Return);
+  const std::string row = "51  Level  1000 Points  Ann";
+  EXPECT_EQ(Row(0).toStdString(), row);
+  EXPECT_EQ(Row(1).toStdString(), std::string(14, ' ') + ".");
+  EXPECT_EQ(form->HighScores().entries[0].level, 51);
+  EXPECT_EQ(form->HighScores().entries[0].score, 1000);
+  const std::string file = ReadFile("highscr.qwe");
+  EXPECT_EQ(file.substr(0, 10), "51\r\n1000\r\n");
+  EXPECT_NE(file.find("\r\n" + row + "\r\n"), std::string::npos);
+
+  EXPECT_TRUE(Shown("PanelOK"));
+  EXPECT_FALSE(NameBox()->isEnabled());
+  EXPECT_TRUE(NameBox()->text().isEmpty());
+  EXPECT_TRUE(Find("ImageHigh")->isEnabled());
+  EXPECT_TRUE(Find("ImageQuit")->isEnabled());
+  EXPECT_EQ(form->focusWidget(), Find("Buttonok"));
+
+  Key(Qt::Key_F1);  // the focused OK button keeps the keys from the window
+  EXPECT_FALSE(Timer("TimerSpel")->isActive());
+  Key(Qt::Key_Space);
+  EXPECT_FALSE(Shown("HighPanel"));
+  EXPECT_EQ(form->focusWidget(), form.get());
+  Key(Qt::Key_F1);
+  EXPECT_TRUE(Timer("TimerSpel")->isActive());
+}
+
+TEST_F(HighScoreFlow, AResultThatDoesNotBeatRankNineOnlyShowsTheTable) {
+  Open();
+  LosePower();  // level 1, no points: equal to the default rank 9
+  EXPECT_EQ(sound.calls,
+            (std::vector<std::string>{"load", "attach", "looped 9", "looped 9", "stop 9", "once 8",
+                                      "once 1", "once 3", "looped 9"}));
+  EXPECT_TRUE(Shown("HighPanel"));
+  EXPECT_TRUE(Shown("PanelOK"));
+  EXPECT_FALSE(NameBox()->isEnabled());
+  EXPECT_TRUE(Find("ImageHigh")->isEnabled());
+  Key(Qt::Key_P);  // over: no pause
+  EXPECT_FALSE(Shown("Labelpause"));
+  Key(Qt::Key_F2);
+  EXPECT_FALSE(Shown("HighPanel"));
+  Click("ImageHigh");
+  EXPECT_TRUE(Shown("HighPanel"));
+  Click("Buttonok");
+  EXPECT_FALSE(Shown("HighPanel"));
+}
+
+TEST_F(HighScoreFlow, AFailedSaveIsReportedClosesNameEntryAndKeepsTheOldFile) {
+  const std::string old = [] {
+    std::string text;
+    for (int k = 0; k < 9; ++k) text += "1\r\n0\r\n";
+    for (int k = 0; k < 9; ++k) text += "old row\r\n";
+    return text;
+  }();
+  WriteFile("highscr.qwe", old);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("highscr.$$$"));
+  Open();
+  FinishLastLevel();
+  QTest::keyClicks(NameBox(), "Bo");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(messages[0].isEmpty());
+  EXPECT_FALSE(NameBox()->isEnabled());
+  EXPECT_TRUE(Shown("PanelOK"));
+  EXPECT_EQ(form->focusWidget(), Find("Buttonok"));
+  EXPECT_EQ(Row(0).toStdString(), "51  Level  1000 Points  Bo");  // kept in memory
+  EXPECT_EQ(ReadFile("highscr.qwe"), old);
+  Key(Qt::Key_Return);  // presses OK; the result is not placed twice
+  EXPECT_EQ(Row(1).toStdString(), "old row");
+}
+
+TEST_F(HighScoreFlow, TheNameBoxRefusesControlCharactersAndKeepsOtherText) {
+  Open();
+  FinishLastLevel();
+  QApplication::clipboard()->setText(QString::fromUtf8("Å\tsa\n\x01!"));
+  NameBox()->paste();
+  EXPECT_EQ(NameBox()->text(), QString::fromUtf8("Åsa!"));
+  QTest::keyClick(NameBox(), Qt::Key_Backspace);
+  QKeyEvent control(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x07)));
+  QApplication::sendEvent(NameBox(), &control);
+  EXPECT_EQ(NameBox()->text(), QString::fromUtf8("Åsa"));
+  Key(Qt::Key_Return);
+  EXPECT_NE(ReadFile("highscr.qwe").find("Points  \xC3\x85sa\r\n"), std::string::npos);
+}
+
+TEST_F(HighScoreFlow, TheHighlightWalksDownTheRanks) {
+  Open();
+  auto colour = [&](int rank) {
+    const QString name = QString("Label%1").arg(12 + rank);
+    return Find(name.toLatin1().constData())->palette().color(QPalette::WindowText);
+  };
+  EXPECT_EQ(colour(9), QColor(255, 255, 255));
+  EXPECT_EQ(colour(1), QColor(128, 128, 128));
+  for (int tick = 1; tick <= 10; ++tick) {
+    form->TimerHighTimer();
+    const int white = (tick - 1) % 9 + 1;
+    for (int rank = 1; rank <= 9; ++rank) {
+      EXPECT_EQ(colour(rank), rank == white ? QColor(255, 255, 255) : QColor(128, 128, 128))
+          << "tick " << tick << " rank " << rank;
+    }
+  }
+  EXPECT_EQ(Timer("TimerHigh")->interval(), 500);
+}
+
+}  // namespace
+}  // namespace zandrel::testing

@@ -1,0 +1,197 @@
+#include <QLabel>
+#include <QPaintEvent>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace zandrel::testing {
+namespace {
+
+using LifeCycle = WindowTest;
+using Calls = std::vector<std::string>;
+
+TEST_F(LifeCycle, FirstActivationLoadsTheSoundsMaximisesAndGoesIdleWithMusic) {
+  Open();
+  EXPECT_EQ(sound.TakeCalls(), (Calls{"load", "attach", "looped 9"}));
+  EXPECT_EQ(form->geometry(), form->screen()->geometry());
+  EXPECT_FALSE(Timer("TimerSpel")->isActive());
+  EXPECT_EQ(Timer("TimerSpel")->interval(), 1000);
+  EXPECT_TRUE(Timer("TimerCool")->isActive());
+  EXPECT_TRUE(Timer("TimerHigh")->isActive());
+  EXPECT_FALSE(Shown("Labelpause"));
+  // Activation happens once: another activation event changes nothing.
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(form.get(), &activate);
+  EXPECT_TRUE(sound.TakeCalls().empty());
+}
+
+TEST_F(LifeCycle, StartPlaysStartSoundAfterStoppingTheMusicAndRunsTheTick) {
+  Open();
+  sound.TakeCalls();
+  Key(Qt::Key_F1);
+  EXPECT_EQ(sound.TakeCalls(), (Calls{"looped 9", "stop 9", "once 8"}));
+  EXPECT_TRUE(Timer("TimerSpel")->isActive());
+  EXPECT_EQ(Timer("TimerSpel")->interval(), 100);
+  EXPECT_EQ(Timer("TimerSpel")->timerType(), Qt::PreciseTimer);
+  EXPECT_FALSE(Timer("TimerCool")->isActive());
+
+  Tick();  // the first tick loads level 1 and shows the player at its start
+  const Game& game = form->Model();
+  EXPECT_TRUE(game.f1.shown);
+  EXPECT_EQ(game.state.playerCell, CellIndexAt(5, 5));
+  EXPECT_TRUE(game.board.Shown(1));
+}
+
+TEST_F(LifeCycle, PauseTogglesOnlyDuringAGame) {
+  Open();
+  Key(Qt::Key_P);  // idle: refused
+  EXPECT_FALSE(Shown("Labelpause"));
+
+  StartAndLoad();
+  Key(Qt::Key_P);
+  EXPECT_TRUE(Shown("Labelpause"));
+  EXPECT_FALSE(Timer("TimerSpel")->isActive());
+  EXPECT_EQ(Timer("TimerSpel")->interval(), 100);
+  const Game& game = form->Model();
+  Key(Qt::Key_Left);  // steering is refused while paused
+  EXPECT_EQ(game.state.facing, Direction::None);
+
+  Key(Qt::Key_P, Qt::ShiftModifier);  // Shift+P is P
+  EXPECT_FALSE(Shown("Labelpause"));
+  EXPECT_TRUE(Timer("TimerSpel")->isActive());
+  Key(Qt::Key_Left);
+  EXPECT_EQ(game.state.facing, Direction::Left);
+  EXPECT_EQ(game.state.moving, 1);
+
+  // Start abandons a paused game and begins afresh.
+  Key(Qt::Key_P);
+  Key(Qt::Key_F1);
+  EXPECT_FALSE(Shown("Labelpause"));
+  EXPECT_TRUE(Timer("TimerSpel")->isActive());
+  EXPECT_EQ(game.state.facing, Direction::None);
+}
+
+TEST_F(LifeCycle, HeldKeysRepeat) {
+  Open();
+  StartAndLoad();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, "p", /*autorep=*/true);
+  QApplication::sendEvent(form.get(), &press);
+  EXPECT_TRUE(Shown("Labelpause"));
+  QApplication::sendEvent(form.get(), &press);
+  EXPECT_FALSE(Shown("Labelpause"));
+}
+
+TEST_F(LifeCycle, CreditsToggleByHotSpotAndKeyAndCloseByTheirButton) {
+  Open();
+  Click("ImageCredit");
+  EXPECT_TRUE(Shown("PanelCredit"));
+  Key(Qt::Key_F3);
+  EXPECT_FALSE(Shown("PanelCredit"));
+  Key(Qt::Key_F3);
+  Find("Button1")->setFocus();
+  Key(Qt::Key_Return);  // Enter presses the focused OK button
+  EXPECT_FALSE(Shown("PanelCredit"));
+  EXPECT_EQ(form->focusWidget(), form.get());
+
+  // The credits never touch the game: a game runs on under them, and Start hides them.
+  StartAndLoad();
+  Key(Qt::Key_F3);
+  EXPECT_TRUE(Timer("TimerSpel")->isActive());
+  Click("ImageStart");
+  EXPECT_FALSE(Shown("PanelCredit"));
+}
+
+TEST_F(LifeCycle, MusicSwitchFlipsItsCaptionAndMutesOnlyTheMusic) {
+  Open();
+  sound.TakeCalls();
+  auto* caption = Find<QLabel>("LabelOnOff");
+  EXPECT_EQ(caption->text(), "ON / off");
+  Key(Qt::Key_F8);
+  EXPECT_EQ(caption->text(), "on / OFF");
+  Click("Imagemusic");
+  EXPECT_EQ(caption->text(), "ON / off");
+  EXPECT_EQ(sound.TakeCalls(), (Calls{"mute 9 on", "mute 9 off"}));
+  EXPECT_TRUE(caption->isHidden());
+}
+
+TEST_F(LifeCycle, QuitClosesAtOnceWithoutWritingAnything) {
+  Open();
+  StartAndLoad();
+  Key(Qt::Key_F4);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(ReadFile("highscr.qwe").empty());
+}
+
+TEST_F(LifeCycle, IdleAnimationStopsForGoodAtTheFirstStart) {
+  Open();
+  random->Push(99, 1, 0);  // cell 100, shown, with the player's up picture
+  form->TimerCoolTimer();
+  EXPECT_TRUE(form->Model().board.Shown(100));
+  EXPECT_EQ(form->Model().board.PictureAt(100), Picture::b41);
+  StartAndLoad();
+  form->Model().timerSpel.enabled = false;
+  form->EndGame();
+  EXPECT_FALSE(Timer("TimerCool")->isActive());
+}
+
+// Records the area each paint of the board covers.
+class PaintWatcher : public QObject {
+ public:
+  QRegion painted;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+TEST_F(LifeCycle, ATickRepaintsOnlyWhatChanged) {
+  Open();
+  StartAndLoad();
+  QWidget* board = Find("PanelSpel");
+  QApplication::processEvents();
+  PaintWatcher watcher;
+  board->installEventFilter(&watcher);
+  const Game& game = form->Model();
+  const QRect before(game.f1.left, game.f1.top, 20, 20);
+  Key(Qt::Key_Right);
+  Tick();
+  const QRect after(game.f1.left, game.f1.top, 20, 20);
+  ASSERT_NE(before, after);
+  QApplication::processEvents();
+  EXPECT_TRUE(watcher.painted.contains(before));
+  EXPECT_TRUE(watcher.painted.contains(after));
+  int area = 0;
+  for (const QRect& r : watcher.painted) area += r.width() * r.height();
+  EXPECT_LE(area, 4 * 20 * 20);  // a few squares, not the panel
+  board->removeEventFilter(&watcher);
+}
+
+TEST_F(LifeCycle, ScorePopupRisesOverThePlayerAndStopsItsTimer) {
+  Open();
+  StartAndLoad();
+  const Game& game = form->Model();
+  form->ShowScorePopup("100");
+  form->TimerHighTimer();
+  EXPECT_TRUE(Timer("TimerScore")->isActive());
+  form->TimerScoreTimer();
+  const ScorePopup& popup = form->Popup();
+  EXPECT_TRUE(popup.visible);
+  EXPECT_EQ(popup.left, game.f1.left);
+  EXPECT_EQ(popup.top, game.f1.top);
+  const QImage board = Find("PanelSpel")->grab().toImage();
+  bool yellow = false;
+  for (int y = popup.top; y < popup.top + 30 && !yellow; ++y) {
+    for (int x = popup.left; x < popup.left + 40 && !yellow; ++x) {
+      yellow = board.pixelColor(x, y) == QColor(255, 255, 0);
+    }
+  }
+  EXPECT_TRUE(yellow);
+  // Pausing does not stop it; it runs its course and turns its timer off.
+  Key(Qt::Key_P);
+  for (int step = 2; step <= 10; ++step) form->TimerScoreTimer();
+  EXPECT_FALSE(popup.visible);
+  EXPECT_FALSE(Timer("TimerScore")->isActive());
+}
+
+}  // namespace
+}  // namespace zandrel::testing

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "game/random_source.h"
+#include "sound/sound_library.h"
+#include "sound/sound_player.h"
+
+namespace zandrel::testing {
+
+// Records every sound request in order; reads library files with the real reader, so a broken
+// file fails with the real message. A call named in `failing` throws `failure`.
+class RecordingSound : public SoundPlayer {
+ public:
+  std::vector<std::string> calls;
+  std::set<std::string> failing;
+  std::string failure = "Play Failed";
+
+  void LoadSoundLibrary(const std::string& fileName) override;
+  void AttachSoundLibrary() override { Record("attach"); }
+  void PlayOnce(int slot) override { Record("once " + std::to_string(slot)); }
+  void PlayLooped(int slot) override { Record("looped " + std::to_string(slot)); }
+  void StopSound(int slot) override { Record("stop " + std::to_string(slot)); }
+  void SetMuted(int slot, bool muted) override {
+    Record("mute " + std::to_string(slot) + (muted ? " on" : " off"));
+  }
+  // The calls made since the last look.
+  std::vector<std::string> TakeCalls();
+
+ private:
+  void Record(const std::string& call);
+  SoundLibrary library;
+};
+
+// A window over a temporary data directory holding a sound library of ten sounds and, unless a
+// test says otherwise, a small level 1. Message boxes are collected instead of shown.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  void WriteFile(const std::string& name, const std::string& bytes);
+  void RemoveFile(const std::string& name);
+  std::string ReadFile(const std::string& name) const;
+  // Creates, shows and starts up the window (its first activation runs).
+  void Open();
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void Click(const char* name);
+  void Tick() { form->TimerSpelTimer(); }
+  // Starts a game with F1 and runs its first tick, which loads level 1.
+  void StartAndLoad();
+
+  template <typename T = QWidget>
+  T* Find(const char* name) const {
+    T* widget = form->findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  bool Shown(const char* name) const { return !Find(name)->isHidden(); }
+  QTimer* Timer(const char* name) const { return form->findChild<QTimer*>(name); }
+
+  QTemporaryDir dir;
+  RecordingSound sound;
+  ScriptedRandom* random = nullptr;  // owned by the window
+  std::unique_ptr<TMainForm> form;
+  std::vector<QString> messages;
+};
+
+// Level 1 of the fixture: a walled room, the player at row 5 column 5, one enemy shut in a pocket
+// of walls far from the player's row and column.
+std::string FixtureLevel();
+
+}  // namespace zandrel::testing
