@@ -1,0 +1,1 @@
+zandrel_fuzz_target(sound_library LIBS zandrel_sound_library)

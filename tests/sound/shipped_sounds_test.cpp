@@ -1,0 +1,104 @@
+// The sounds we ship, read back through the game's own reader.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "sound/sound_library.h"
+
+namespace zandrel {
+namespace {
+
+constexpr int kBelowFullScale = 29204;  // −1 dBFS
+constexpr int kQuietEnd = 64;           // first and last samples of an effect: inaudible
+
+std::vector<int> Samples(const LibrarySound& sound) {
+  std::vector<int> values(sound.samples.size() / 2);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values[i] = static_cast<std::int16_t>(sound.samples[2 * i] | sound.samples[2 * i + 1] << 8);
+  }
+  return values;
+}
+
+int Peak(const std::vector<int>& values) {
+  int peak = 0;
+  for (int v : values) peak = std::max(peak, std::abs(v));
+  return peak;
+}
+
+class ShippedSoundsTest : public testing::Test {
+ protected:
+  void SetUp() override { library.LoadSoundLibrary(ZANDREL_SHIPPED_SOUNDS); }
+  SoundLibrary library;
+};
+
+TEST_F(ShippedSoundsTest, HoldsTenSoundsInTheFormatTheGameBuildsVoicesFrom) {
+  ASSERT_GE(library.Count(), 10u);
+  for (std::size_t slot = 0; slot < 10; ++slot) {
+    SCOPED_TRACE(slot);
+    const SoundHeader& h = library.Sound(slot).header;
+    EXPECT_EQ(h.formatTag, SoundHeader::kPcm);
+    EXPECT_EQ(h.bitsPerSample, 16);
+    EXPECT_EQ(h.samplesPerSecond, 44100u);
+    EXPECT_TRUE(h.channels == 1 || h.channels == 2);
+    EXPECT_EQ(h.blockAlign, 2 * h.channels);
+    EXPECT_EQ(h.averageBytesPerSecond, 44100u * h.blockAlign);
+    EXPECT_EQ(h.pan, 0);
+    EXPECT_GE(h.volume, -800);
+    EXPECT_LE(h.volume, 0);
+  }
+}
+
+TEST_F(ShippedSoundsTest, EffectsAreShortEnvelopedAndBelowFullScale) {
+  ASSERT_GE(library.Count(), 10u);
+  for (std::size_t slot = 0; slot < 9; ++slot) {
+    SCOPED_TRACE(slot);
+    const LibrarySound& sound = library.Sound(slot);
+    const std::vector<int> values = Samples(sound);
+    const double seconds =
+        static_cast<double>(sound.samples.size()) / sound.header.averageBytesPerSecond;
+    EXPECT_GE(seconds, 0.05);
+    EXPECT_LE(seconds, 1.5);
+    EXPECT_LT(Peak(values), kBelowFullScale);
+    EXPECT_GT(Peak(values), kBelowFullScale / 4) << "audible";
+    EXPECT_LE(std::abs(values.front()), kQuietEnd);
+    EXPECT_LE(std::abs(values.back()), kQuietEnd);
+  }
+}
+
+TEST_F(ShippedSoundsTest, EffectsDifferFromEachOther) {
+  ASSERT_GE(library.Count(), 9u);
+  for (std::size_t a = 0; a < 9; ++a) {
+    for (std::size_t b = a + 1; b < 9; ++b) {
+      EXPECT_NE(library.Sound(a).samples, library.Sound(b).samples) << a << " and " << b;
+    }
+  }
+}
+
+TEST_F(ShippedSoundsTest, MusicIsALongLoopWithoutAClickAtItsSeam) {
+  ASSERT_GE(library.Count(), 10u);
+  const LibrarySound& music = library.Sound(9);
+  const std::vector<int> values = Samples(music);
+  const int channels = music.header.channels;
+  EXPECT_GE(static_cast<double>(music.samples.size()) / music.header.averageBytesPerSecond, 20.0);
+  EXPECT_LT(Peak(values), kBelowFullScale);
+  // The jump from the last frame back to the first must be no bigger than the ordinary jump
+  // between neighbouring samples inside the tune.
+  std::vector<int> jumps;
+  for (std::size_t i = static_cast<std::size_t>(channels); i < values.size(); ++i) {
+    jumps.push_back(std::abs(values[i] - values[i - static_cast<std::size_t>(channels)]));
+  }
+  std::nth_element(jumps.begin(), jumps.begin() + static_cast<long>(jumps.size() / 2), jumps.end());
+  const int typical = jumps[jumps.size() / 2];
+  for (int c = 0; c < channels; ++c) {
+    SCOPED_TRACE(c);
+    const int seam = std::abs(values[values.size() - static_cast<std::size_t>(channels - c)] -
+                              values[static_cast<std::size_t>(c)]);
+    EXPECT_LE(seam, std::max(typical, 100));
+  }
+}
+
+}  // namespace
+}  // namespace zandrel
