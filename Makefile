@@ -30,7 +30,7 @@ test: build
 
 # The engine indexes fixed tables everywhere: run the suite once more under the sanitizers.
 asan:
-	cmake -S . -B $(BUILD_ASAN) $(CMAKE_FLAGS) -DZANDREL_SANITIZE=ON -DZANDREL_BENCH=OFF
+	cmake -S . -B $(BUILD_ASAN) $(CMAKE_FLAGS) -DZANDREL_SANITIZE=ON -DZANDREL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS) -LE 'e2e|slow'
 
@@ -59,6 +59,10 @@ e2e: build
 levels-plot: build
 	$(BUILD)/zandrel-levels play data/levels --seeds 5 --csv $(BUILD)/levels.csv; \
 	python3 tools/levels/plot_levels.py $(BUILD)/levels.csv docs/levels.svg
+
+# docs/screenshot-idle.png and docs/screenshot-play.png, taken from the real window under Xvfb.
+screenshots: build
+	scripts/screenshots $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

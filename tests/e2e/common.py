@@ -1,0 +1,111 @@
+"""Steps that several scenarios share: starting the game to its idle screen, telling whether
+the board twinkles, a panel is shown or a label is lit."""
+
+import time
+
+import pictures
+from harness import wait_until
+from layout import Layout
+
+
+def start_idle(s, levels="shipped", sounds=True):
+    """Starts the game and waits for its maximised window; returns the layout."""
+    if levels == "shipped":
+        s.install_shipped_levels()
+    if sounds:
+        s.install_sounds()
+    s.launch()
+    window = s.wait_maximised(15)
+    s.report.require(window is not None, "the window is maximised to fill the screen",
+                     describe_windows(s))
+    s.window = window
+    if not s.wm:
+        s.focus(window)  # without a window manager nobody hands out the keyboard focus
+    return Layout(*s.size)
+
+
+def describe_windows(s):
+    parts = []
+    for w in s.game_windows(viewable=False):
+        parts.append(f"0x{w:x} {s.x.geometry(w)} state {s.x.map_state(w)}")
+    return "; ".join(parts) or "no Zandrel window"
+
+
+def board_box(lay):
+    return lay.board
+
+
+def changes(a, b, lay):
+    """Where two screenshots differ: (inside the board, outside the board) bounding boxes."""
+    bx, by, bw, bh = lay.board
+    inside = pictures.differing_box(a, b, bx, by, bw, bh)
+    whole = pictures.differing_box(a, b, 0, 0, a.width, a.height)
+    outside = None
+    if whole is not None:
+        x0, y0, x1, y1 = whole
+        if x0 < bx or y0 < by or x1 >= bx + bw or y1 >= by + bh:
+            outside = whole
+    return inside, outside
+
+
+def white_fraction(image, rect):
+    return pictures.fraction(image, *rect, pictures.is_white)
+
+
+def pause_label_lit(image, lay):
+    return white_fraction(image, lay.pause) > 0.03
+
+
+def not_dark(p):
+    return max(p) > 24
+
+
+def credits_shown(image, lay):
+    x, y, _, _ = lay.credits
+    # The credits panel's left edge stays uncovered even under the high-score panel.
+    return pictures.fraction(image, x + 1, y + 40, 4, 200, not_dark) > 0.95
+
+
+def high_shown(image, lay):
+    x, y, _, _ = lay.high
+    plate = pictures.fraction(image, x + 8, y + 60, 24, 130, not_dark)
+    listbox = pictures.fraction(image, x + 150, y + 60, 150, 80, pictures.is_dark)
+    return plate > 0.95 and listbox > 0.7
+
+
+def ok_strip_shown(image, lay):
+    """The black strip that carries the OK button, left of the button."""
+    x, y, _, _ = lay.high
+    return pictures.fraction(image, x + 64, y + 214, 28, 30, pictures.is_dark) > 0.9
+
+
+def name_entry_open(image, lay):
+    """The OK strip is hidden and uncovers the name box."""
+    return high_shown(image, lay) and not ok_strip_shown(image, lay)
+
+
+def cells_of(image, lay, kind, row, columns=range(22)):
+    return [c for c in columns if pictures.classify_cell(image, *lay.cell(row, c)) == kind]
+
+
+def wall_count(image, lay):
+    return sum(pictures.looks_like_wall(image, *lay.cell(r, c)) for r in range(28)
+               for c in range(22))
+
+
+def level_drawn(image, lay):
+    return wall_count(image, lay) > 40
+
+
+def wait_for_board(s, lay, predicate, timeout, interval=0.05):
+    return wait_until(lambda: (lambda im: im if predicate(im) else None)(s.grab()),
+                      timeout, interval)
+
+
+def music_level(s, start, end):
+    cap = s.audio()
+    return cap.rms(start, end)
+
+
+def settle(seconds):
+    time.sleep(seconds)

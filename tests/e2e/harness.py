@@ -1,0 +1,275 @@
+"""Runs the real game on its own X server and watches it: windows, pixels, keys, clicks,
+captured audio, message boxes and the files it writes. Every run keeps what it saw in its
+output directory (screenshots, audio, the game's own output, a report) for a person to look at."""
+
+import os
+import shutil
+import signal
+import subprocess
+import time
+import wave
+
+import audio
+import pictures
+import xclient
+
+TITLE = "Zandrel"
+SAMPLE_RATE = 44100
+FRAME_BYTES = 4  # S16LE stereo, as the game opens its audio device
+
+
+class CheckFailed(AssertionError):
+    pass
+
+
+class Report:
+    """Collects the outcome of every check; a failed one does not stop the scenario unless the
+    later steps depend on it (require)."""
+
+    def __init__(self, path):
+        self.path = path
+        self.failures = []
+        self.lines = []
+        self.started = time.monotonic()
+
+    def note(self, text):
+        stamp = f"[{time.monotonic() - self.started:7.2f}s] "
+        self.lines.append(stamp + text)
+        print(stamp + text, flush=True)
+        with open(self.path, "a") as f:
+            f.write(stamp + text + "\n")
+
+    def expect(self, ok, what, detail=""):
+        self.note(("PASS " if ok else "FAIL ") + what + (f" ({detail})" if detail else ""))
+        if not ok:
+            self.failures.append(what)
+        return ok
+
+    def require(self, ok, what, detail=""):
+        if not self.expect(ok, what, detail):
+            raise CheckFailed(what)
+
+
+def wait_until(condition, timeout, interval=0.02):
+    """Polls condition until it returns something true; returns that, or None at the timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            return None
+        time.sleep(interval)
+
+
+class Session:
+    """One X server (optionally with openbox), one scratch working directory, one game."""
+
+    def __init__(self, out_dir, game, data_dir, wm=False, size=(1024, 768)):
+        self.out = os.path.abspath(out_dir)
+        shutil.rmtree(self.out, ignore_errors=True)
+        os.makedirs(self.out)
+        self.work = os.path.join(self.out, "work")
+        os.makedirs(self.work)
+        self.game_binary = os.path.abspath(game)
+        self.data_dir = os.path.abspath(data_dir)
+        self.wm = wm
+        self.size = size
+        self.report = Report(os.path.join(self.out, "report.txt"))
+        self.procs = []
+        self.game = None
+        self.audio_path = os.path.join(self.out, "audio.raw")
+        self.shots = 0
+        self.x = None
+
+    # --- the X server -------------------------------------------------------------------------
+
+    def start_display(self):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.out, "xvfb.log"), "w"))
+        os.close(write_end)
+        self.procs.append(xvfb)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise CheckFailed("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.display = int(number)
+        self.env = dict(os.environ, DISPLAY=f":{self.display}")
+        self.env.pop("XAUTHORITY", None)
+        self.x = xclient.connect(self.display)
+        if self.wm:
+            self.start_openbox()
+        self.report.note(f"display :{self.display} {self.size[0]}x{self.size[1]}"
+                         + (" with openbox" if self.wm else " without a window manager"))
+
+    def start_openbox(self):
+        log = open(os.path.join(self.out, "openbox.log"), "w")
+        self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                           stdout=log, stderr=log))
+        check = self.x.atom("_NET_SUPPORTING_WM_CHECK")
+        if not wait_until(lambda: self.x.property(self.x.root, check), 10):
+            raise CheckFailed("openbox did not come up")
+
+    # --- the working directory ----------------------------------------------------------------
+
+    def install_shipped_levels(self):
+        for n in range(1, 51):
+            src = os.path.join(self.data_dir, f"b{n}.qwe")
+            if os.path.exists(src):
+                shutil.copy(src, self.work)
+
+    def install_sounds(self):
+        shutil.copy(os.path.join(self.data_dir, "sndfx.sdl"), self.work)
+
+    def write_file(self, name, data):
+        mode = "wb" if isinstance(data, bytes) else "w"
+        with open(os.path.join(self.work, name), mode) as f:
+            f.write(data)
+
+    def install_level(self, fixture, number):
+        here = os.path.dirname(os.path.abspath(__file__))
+        shutil.copy(os.path.join(here, "levels", fixture), os.path.join(self.work, f"b{number}.qwe"))
+
+    # --- the game -------------------------------------------------------------------------------
+
+    def launch(self, wrapper=()):
+        env = dict(self.env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio_path)
+        log = open(os.path.join(self.out, "game.log"), "w")
+        self.launched_at = time.monotonic()
+        self.game = subprocess.Popen(list(wrapper) + [self.game_binary], cwd=self.work, env=env,
+                                     stdout=log, stderr=log)
+        self.procs.append(self.game)
+        return self.game
+
+    def game_windows(self, viewable=True):
+        return self.x.find(TITLE, viewable=viewable)
+
+    def main_window(self, timeout=10):
+        """The game's largest mapped window titled Zandrel."""
+        def largest():
+            ws = self.game_windows()
+            if not ws:
+                return None
+            return max(ws, key=lambda w: self.x.geometry(w)[2] * self.x.geometry(w)[3])
+        return wait_until(largest, timeout)
+
+    def wait_maximised(self, timeout=10):
+        def full():
+            w = self.main_window(0)
+            return w if w and self.x.geometry(w) == (0, 0) + self.size else None
+        return wait_until(full, timeout)
+
+    def message_box(self, timeout=10):
+        """A small Zandrel window: an error or information box (the main window is never
+        smaller than its first size, 792 x 574)."""
+        def small():
+            for w in self.game_windows():
+                g = self.x.geometry(w)
+                if g[2] < 700 and g[3] < 450:
+                    return w
+            return None
+        return wait_until(small, timeout)
+
+    def alive(self):
+        return self.game is not None and self.game.poll() is None
+
+    def wait_exit(self, timeout):
+        try:
+            self.game.wait(timeout)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+    # --- input ----------------------------------------------------------------------------------
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def focus(self, window):
+        self.xdotool("windowfocus", "--sync", str(window))
+
+    def key(self, *keys):
+        self.report.note("key " + " ".join(keys))
+        self.xdotool("key", "--delay", "30", *keys)
+
+    def type_text(self, text):
+        self.report.note(f"type {text!r}")
+        self.xdotool("type", "--delay", "40", text)
+
+    def click(self, x, y):
+        self.report.note(f"click at ({x}, {y})")
+        # A move onto the spot where the pointer already is never ends with --sync.
+        self.xdotool("mousemove", str(x), str(y))
+        time.sleep(0.05)
+        self.xdotool("click", "1")
+
+    # --- screen ---------------------------------------------------------------------------------
+
+    def screenshot(self, label):
+        """Takes the whole screen, keeps it as NN-label.png and returns its pixels."""
+        image = self.x.image()
+        self.shots += 1
+        path = os.path.join(self.out, f"{self.shots:02d}-{label}.png")
+        pictures.write_png(path, image.width, image.height, image.rgb_bytes())
+        return image
+
+    def grab(self):
+        return self.x.image()
+
+    def ocr(self, image, x, y, w, h, label, digits=False):
+        x0, y0 = max(0, x), max(0, y)
+        w, h = min(x + w, image.width) - x0, min(y + h, image.height) - y0
+        x, y = x0, y0
+        return pictures.ocr(image, x, y, w, h, os.path.join(self.out, f"ocr-{label}"), digits)
+
+    # --- audio ----------------------------------------------------------------------------------
+
+    def audio_seconds(self):
+        """How much audio the game has produced so far: a time mark for the capture."""
+        try:
+            return os.path.getsize(self.audio_path) / (SAMPLE_RATE * FRAME_BYTES)
+        except OSError:
+            return 0.0
+
+    def audio(self):
+        return audio.Capture(self.audio_path, SAMPLE_RATE)
+
+    def keep_audio_as_wav(self):
+        if not os.path.exists(self.audio_path):
+            return
+        with open(self.audio_path, "rb") as f:
+            raw = f.read()
+        with wave.open(os.path.join(self.out, "audio.wav"), "wb") as w:
+            w.setnchannels(2)
+            w.setsampwidth(2)
+            w.setframerate(SAMPLE_RATE)
+            w.writeframes(raw[:len(raw) - len(raw) % FRAME_BYTES])
+        stat = subprocess.run(["sox", "-t", "raw", "-r", str(SAMPLE_RATE), "-e", "signed", "-b",
+                               "16", "-c", "2", self.audio_path, "-n", "stat"],
+                              capture_output=True, text=True)
+        with open(os.path.join(self.out, "audio-stat.txt"), "w") as f:
+            f.write(stat.stderr)
+
+    # --- the end --------------------------------------------------------------------------------
+
+    def close(self):
+        # The game first, then the window manager, then the X server under them.
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.send_signal(signal.SIGTERM)
+            try:
+                p.wait(1)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+        if self.x:
+            self.x.close()
+        self.keep_audio_as_wav()

@@ -1,0 +1,76 @@
+"""Broken data files: what the player is told, and whether the game goes on."""
+
+import time
+
+import common
+from harness import wait_until
+
+
+def read_box(s, label):
+    """Finds the message box, reads its text and closes it with Enter."""
+    box = s.message_box(10)
+    s.report.require(box is not None, "a message box opens", common.describe_windows(s))
+    time.sleep(0.3)
+    x, y, w, h = s.x.geometry(box)
+    image = s.screenshot(label)
+    text = " ".join(s.ocr(image, x, y, w, h, label).split())
+    s.focus(box)
+    s.key("Return")
+    closed = wait_until(lambda: box not in s.game_windows(), 3)
+    s.report.expect(closed is not None, "Enter closes the message box")
+    return text
+
+
+def missing_level(s):
+    lay = common.start_idle(s, levels=None)
+    s.key("F1")
+    text = read_box(s, "file-error")
+    s.report.expect("File error. Run setup-file again." in text,
+                    "a missing level file is reported", repr(text))
+    s.report.expect(s.wait_exit(3), "the program ends after the file error")
+
+
+def broken_sounds(s):
+    s.install_shipped_levels()
+    s.write_file("sndfx.sdl", b"WAVE" + bytes(60))
+    s.launch()
+    text = read_box(s, "sound-error")
+    r = s.report
+    r.expect("Not a valid Sound Library File." in text, "a broken sound library is reported",
+             repr(text))
+    time.sleep(1.0)
+    r.expect(s.alive(), "the game stays open")
+    main = s.main_window(3)
+    r.expect(main is not None, "its window stays on screen")
+    if main is not None:
+        r.expect(s.x.geometry(main)[2:] == (792, 574), "the window keeps its first size",
+                 str(s.x.geometry(main)))
+    s.screenshot("after-sound-error")
+
+
+def broken_high_scores(s):
+    s.install_shipped_levels()
+    s.install_sounds()
+    s.write_file("highscr.qwe", b"abc\r\n" + b"0\r\n" * 17 + b"row\r\n" * 9)
+    s.launch()
+    text = read_box(s, "high-score-error")
+    r = s.report
+    r.expect("'abc' is not a valid integer value." in text, "a malformed high-score file is reported",
+             repr(text))
+    window = s.wait_maximised(10)
+    r.require(window is not None, "the game still starts and fills the screen")
+    if not s.wm:
+        s.focus(window)
+    lay = common.Layout(*s.size)
+    time.sleep(0.5)
+    first = s.screenshot("started-a")
+    time.sleep(1.0)
+    second = s.screenshot("started-b")
+    r.expect(common.changes(first, second, lay)[0] is not None, "the idle board twinkles")
+    s.key("F1")
+    r.expect(common.wait_for_board(s, lay, lambda im: common.level_drawn(im, lay), 3) is not None,
+             "a game can be started")
+
+
+SCENARIOS = {"missing-level": missing_level, "broken-sounds": broken_sounds,
+             "broken-high-scores": broken_high_scores}
