@@ -54,11 +54,13 @@ bench: build
 e2e: build
 	ctest --test-dir $(BUILD) --output-on-failure -L e2e
 
-# The autoplayer's results for all fifty levels, drawn as docs/levels.svg. The plot is drawn even
+# The autoplayer's results for all fifty levels (a perfect player and a human-like one with a
+# 300 ms reaction), drawn as docs/levels.svg. The plot is drawn even
 # when a level falls short, so the `;` is deliberate.
 levels-plot: build
 	$(BUILD)/zandrel-levels play data/levels --seeds 5 --csv $(BUILD)/levels.csv; \
-	python3 tools/levels/plot_levels.py $(BUILD)/levels.csv docs/levels.svg
+	$(BUILD)/zandrel-levels play data/levels --seeds 20 --human --csv $(BUILD)/levels-human.csv; \
+	python3 tools/levels/plot_levels.py $(BUILD)/levels.csv $(BUILD)/levels-human.csv docs/levels.svg
 
 # docs/screenshot-idle.png and docs/screenshot-play.png, taken from the real window under Xvfb.
 screenshots: build

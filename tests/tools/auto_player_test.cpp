@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "auto_player.h"
+#include "game/game.h"
+#include "game/random_source.h"
+#include "human_player.h"
 #include "level_run.h"
 
 namespace zandrel {
@@ -55,6 +59,72 @@ TEST(AutoPlayer, CannotClearAnEnemySealedBehindThickWalls) {
   EXPECT_FALSE(run.died);
   EXPECT_EQ(run.ticks, 3000);
   EXPECT_EQ(run.hits, 0);
+  std::filesystem::remove_all(directory);
+}
+
+class SilentHost final : public GameHost {
+ public:
+  void PlayOnce(int) override {}
+  void ShowScorePopup(std::string_view) override {}
+  void EndGame() override {}
+  void LevelFileError() override {}
+};
+
+// Plays the first ticks of level 1 in directory with choose picking the keys, and returns the
+// number of ticks played before the first key, or -1 when none came; fails on two keys at once.
+template <typename Choose>
+int TicksBeforeFirstKey(const std::filesystem::path& directory, Choose choose, bool oneKey) {
+  SilentHost host;
+  SeededRandom random(1);
+  Game game(host, random, directory);
+  game.ResetGame();
+  game.timerSpel.interval = game.state.tickInterval;
+  game.timerSpel.enabled = true;
+  int first = -1;
+  for (int tick = 0; tick < 30; ++tick) {
+    const std::vector<int> keys = choose(game);
+    if (oneKey) {
+      EXPECT_LE(keys.size(), 1u) << "tick " << tick;
+    }
+    if (first < 0 && !keys.empty()) first = tick;
+    for (int key : keys) game.FormKeyDown(key);
+    game.TimerSpelTimer();
+  }
+  return first;
+}
+
+// The perfect player answers the first board it sees; the human-like one the same board, but
+// only once it has seen it, its reaction time later.
+TEST(HumanPlayer, FirstKeyComesItsReactionTimeLater) {
+  auto rows = Room();
+  rows[2][17] = 'F';
+  rows[7][10] = 'S';
+  const auto directory = WriteLevel("reaction", rows);
+  AutoPlayer perfect;
+  const int perfectFirst = TicksBeforeFirstKey(
+      directory, [&](const Game& game) { return perfect.ChooseKeys(game); }, false);
+  EXPECT_EQ(perfectFirst, 1);
+  for (int delay : {0, 2, 3, 5}) {
+    HumanPlayer human(delay);
+    const int first = TicksBeforeFirstKey(
+        directory, [&](const Game& game) { return human.ChooseKeys(game); }, true);
+    EXPECT_EQ(first, perfectFirst + delay) << "reaction " << delay;
+  }
+  std::filesystem::remove_all(directory);
+}
+
+TEST(HumanPlayer, ClearsASmallRoomAlbeitSlower) {
+  auto rows = Room();
+  rows[2][17] = 'F';
+  rows[6][4] = 'F';
+  rows[7][10] = 'S';
+  const auto directory = WriteLevel("human_room", rows);
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    const LevelRun perfect = PlayLevel(directory, 1, seed, 2000);
+    const LevelRun human = PlayLevel(directory, 1, seed, 2000, kHumanReaction);
+    EXPECT_TRUE(human.cleared) << "seed " << seed;
+    EXPECT_GT(human.ticks, perfect.ticks) << "seed " << seed;
+  }
   std::filesystem::remove_all(directory);
 }
 

@@ -8,6 +8,7 @@ pickups by the level's own numbers. Every level is played by the autoplayer afte
     python3 tools/levels/design_levels.py data/levels
     build-levels/zandrel-levels check data/levels
     build-levels/zandrel-levels play data/levels --seeds 5
+    build-levels/zandrel-levels play data/levels --seeds 20 --human
 
 Placement rules: enemies keep their distance from the start and from each other, bonus items go
 to the dead ends and corners farthest from the start, energy and ammunition are spread over the
@@ -706,7 +707,7 @@ LEVELS = [
     ("Mirror Halls", l_mirror_halls, 14, 3, 2, 3),
     ("Garden", l_garden, 8, 5, 2, 4),
     ("Second Maze", l_second_maze, 15, 3, 2, 2),
-    ("Twin Spirals", l_twin_spirals, 15, 3, 2, 3),
+    ("Twin Spirals", l_twin_spirals, 12, 4, 2, 3),
     ("Checkerboard", l_checkerboard, 16, 2, 3, 2),
     ("Barracks", l_barracks, 17, 2, 3, 3),
     ("Long Walks", l_long_walks, 17, 2, 3, 3),
@@ -718,24 +719,29 @@ LEVELS = [
     ("Third Maze", l_third_maze, 21, 2, 3, 3),
     ("Tunnels", l_tunnels, 22, 2, 3, 3),
     ("Honeycomb", l_honeycomb, 22, 2, 3, 2),
-    ("Concentric", l_concentric, 23, 2, 3, 3),
+    ("Chambers", l_chambers, 23, 2, 3, 3),
     ("Crossfire", l_crossfire, 24, 2, 3, 2),
-    ("Catacombs", l_catacombs, 24, 2, 3, 3),
+    ("Catacombs", l_catacombs, 25, 0, 3, 3),
     ("Arrows", l_arrows, 25, 2, 3, 2),
     ("Cathedral", l_cathedral, 25, 1, 3, 3),
-    ("Switchbacks", l_switchbacks, 26, 1, 3, 3),
+    ("Switchbacks", l_switchbacks, 22, 2, 3, 3),
     ("Courtyard", l_courtyard, 16, 3, 3, 4),
     ("Deep Maze", l_deep_maze, 26, 1, 3, 3),
-    ("Citadel", l_citadel, 27, 1, 3, 4),
-    ("Gauntlet", l_gauntlet, 27, 1, 3, 3),
+    ("Citadel", l_citadel, 29, 0, 3, 4),
+    ("Gauntlet", l_gauntlet, 30, 0, 3, 3),
     ("The Web", l_web, 28, 1, 3, 3),
-    ("Teeth", l_teeth, 28, 1, 4, 3),
-    ("Chambers", l_chambers, 29, 1, 4, 3),
+    ("Teeth", l_teeth, 27, 3, 4, 3),
+    ("Concentric", l_concentric, 30, 0, 4, 3),
     ("The Vault", l_vault, 29, 1, 4, 3),
     ("Labyrinth", l_labyrinth, 30, 1, 4, 3),
-    ("Bastion", l_bastion, 30, 1, 4, 3),
-    ("Zandrel", l_zandrel, 32, 1, 3, 4),
+    ("Bastion", l_bastion, 35, 0, 3, 2),
+    ("Zandrel", l_zandrel, 36, 0, 2, 2),
 ]
+
+
+# Levels whose stocking was re-drawn after play-testing: the seed of the placement that played
+# as the curve asks. Unlisted levels keep their first draw.
+PLACEMENTS = {36: 2, 43: 2, 46: 1, 50: 2}
 
 
 def spread(cells, count, rng, keep_from, min_gap):
@@ -789,7 +795,7 @@ def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else "data/levels")
     out.mkdir(parents=True, exist_ok=True)
     for number, (title, layout, *counts) in enumerate(LEVELS, start=1):
-        rng = random.Random(1000 + number)
+        rng = random.Random(PLACEMENTS.get(number, 1000 + number))
         grid = Grid()
         start = layout(grid, rng)
         grid.carve(*start, *start)

@@ -5,6 +5,7 @@
 #include "auto_player.h"
 #include "game/game.h"
 #include "game/random_source.h"
+#include "human_player.h"
 
 namespace zandrel {
 namespace {
@@ -38,7 +39,7 @@ int Median(std::vector<int> values) {
 }  // namespace
 
 LevelRun PlayLevel(const std::filesystem::path& directory, int level, std::uint64_t seed,
-                   int tickLimit, const TickWatcher& watch) {
+                   int tickLimit, Reaction reaction, const TickWatcher& watch) {
   QuietHost host;
   SeededRandom random(seed);
   Game game(host, random, directory);
@@ -48,11 +49,13 @@ LevelRun PlayLevel(const std::filesystem::path& directory, int level, std::uint6
   game.timerSpel.interval = game.state.tickInterval;
   game.timerSpel.enabled = true;
 
-  AutoPlayer player;
+  AutoPlayer perfect;
+  HumanPlayer human(reaction.value_or(0));
   LevelRun run{.level = level, .seed = seed};
   int power = game.gauge.Progress();
   while (run.ticks < tickLimit && !host.ended && game.TickRunning()) {
-    for (int key : player.ChooseKeys(game)) game.FormKeyDown(key);
+    const auto keys = reaction ? human.ChooseKeys(game) : perfect.ChooseKeys(game);
+    for (int key : keys) game.FormKeyDown(key);
     power = game.gauge.Progress();
     game.TimerSpelTimer();
     ++run.ticks;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,16 @@ class Game;
 // Called after every tick with the game and the number of ticks played, to watch a run.
 using TickWatcher = std::function<void(const Game&, int)>;
 
+// Who plays: the perfect player (no reaction time), or the human-like player that sees the board
+// this many ticks late and presses one key a tick.
+using Reaction = std::optional<int>;
+inline constexpr int kHumanReaction = 3;  // 300 ms
+
 // Plays one level of the files in directory from a fresh game's full power and ammunition, with
 // the random generator seeded by seed, until it is cleared, the game ends or tickLimit passes.
 LevelRun PlayLevel(const std::filesystem::path& directory, int level, std::uint64_t seed,
-                   int tickLimit = kDefaultTickLimit, const TickWatcher& watch = {});
+                   int tickLimit = kDefaultTickLimit, Reaction reaction = std::nullopt,
+                   const TickWatcher& watch = {});
 
 // The runs of one level over all seeds, as the table shows them.
 struct LevelSummary {

@@ -17,9 +17,13 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: zandrel-levels check DIR|FILE...\n"
     "       zandrel-levels play DIR --seeds N [--levels A-B] [--csv FILE] [--ticks LIMIT]\n"
+    "                           [--human | --reaction TICKS]\n"
     "       zandrel-levels watch DIR LEVEL [--seed S] [--every K] [--ticks LIMIT]\n"
+    "                           [--human | --reaction TICKS]\n"
     "check prints every fault as file:line:column: message and fails if there is one.\n"
-    "play fails when a level is cleared in fewer than 3 of 5 runs; watch prints the board.\n";
+    "play fails when a level is cleared in fewer than 3 of 5 runs; watch prints the board.\n"
+    "--human plays like a person: it sees the board 3 ticks (300 ms) late and presses one key\n"
+    "a tick; --reaction sets that delay. Its table is for reading: it never fails.\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -54,6 +58,7 @@ struct PlayOptions {
   int every = 50;
   int seed = 1;
   std::string csv;
+  zandrel::Reaction reaction;
 };
 
 bool ParseLevels(std::string_view text, PlayOptions& options) {
@@ -66,9 +71,14 @@ bool ParseLevels(std::string_view text, PlayOptions& options) {
   return true;
 }
 
-// Reads "--name value" pairs after the positional arguments.
+// Reads "--name value" pairs and the --human flag after the positional arguments.
 bool ParseOptions(const std::vector<std::string>& args, std::size_t from, PlayOptions& options) {
   for (std::size_t k = from; k < args.size(); k += 2) {
+    if (args[k] == "--human") {
+      options.reaction = zandrel::kHumanReaction;
+      --k;
+      continue;
+    }
     if (k + 1 >= args.size()) return false;
     const std::string& name = args[k];
     const std::string& value = args[k + 1];
@@ -83,6 +93,8 @@ bool ParseOptions(const std::vector<std::string>& args, std::size_t from, PlayOp
       options.ticks = *number;
     } else if (number && name == "--every" && *number > 0) {
       options.every = *number;
+    } else if (number && name == "--reaction") {
+      options.reaction = *number;
     } else if (number && name == "--seed") {
       options.seed = *number;
     } else {
@@ -100,8 +112,8 @@ int Play(const std::vector<std::string>& args) {
   for (int level = options.first; level <= options.last; ++level) {
     std::vector<zandrel::LevelRun> runs;
     for (int seed = 1; seed <= options.seeds; ++seed) {
-      runs.push_back(
-          zandrel::PlayLevel(args[0], level, static_cast<std::uint64_t>(seed), options.ticks));
+      runs.push_back(zandrel::PlayLevel(args[0], level, static_cast<std::uint64_t>(seed),
+                                        options.ticks, options.reaction));
     }
     levels.push_back(zandrel::Summarize(runs));
     enough = enough && zandrel::ClearedEnough(levels.back());
@@ -109,28 +121,27 @@ int Play(const std::vector<std::string>& args) {
   zandrel::WriteTable(std::cout, levels, options.seeds);
   if (!options.csv.empty()) {
     std::ofstream csv(options.csv);
-    zandrel::WriteCsv(csv, levels);
+    zandrel::WriteCsv(csv, levels, options.reaction);
     if (!csv) {
       std::cerr << "cannot write " << options.csv << '\n';
       return 1;
     }
   }
-  return enough ? 0 : 1;
+  return enough || options.reaction ? 0 : 1;
 }
 
 int Watch(const std::vector<std::string>& args) {
   PlayOptions options;
   const auto level = args.size() >= 2 ? Number(args[1]) : std::nullopt;
   if (!level || *level < 1 || *level > 50 || !ParseOptions(args, 2, options)) return Usage();
-  const auto run = zandrel::PlayLevel(args[0], *level, static_cast<std::uint64_t>(options.seed),
-                                      options.ticks, [&](const zandrel::Game& game, int tick) {
-                                        if (tick % options.every != 0) return;
-                                        std::cout << "tick " << tick << "  power "
-                                                  << game.gauge.Progress() << "  ammunition "
-                                                  << game.gaugeAm.Progress() << "  score "
-                                                  << game.state.score << '\n'
-                                                  << zandrel::BoardText(game) << '\n';
-                                      });
+  const auto run = zandrel::PlayLevel(
+      args[0], *level, static_cast<std::uint64_t>(options.seed), options.ticks, options.reaction,
+      [&](const zandrel::Game& game, int tick) {
+        if (tick % options.every != 0) return;
+        std::cout << "tick " << tick << "  power " << game.gauge.Progress() << "  ammunition "
+                  << game.gaugeAm.Progress() << "  score " << game.state.score << '\n'
+                  << zandrel::BoardText(game) << '\n';
+      });
   std::cout << (run.cleared ? "cleared"
                 : run.died  ? "power gone"
                             : "not cleared")

@@ -52,10 +52,11 @@ void WriteTable(std::ostream& out, const std::vector<LevelSummary>& levels, int 
   }
 }
 
-void WriteCsv(std::ostream& out, const std::vector<LevelSummary>& levels) {
-  out << "level,enemies,runs,cleared,median_ticks,median_power,median_hits\n";
+void WriteCsv(std::ostream& out, const std::vector<LevelSummary>& levels, Reaction reaction) {
+  out << "player,reaction,level,enemies,runs,cleared,median_ticks,median_power,median_hits\n";
   for (const LevelSummary& level : levels) {
-    out << level.level << ',' << level.enemies << ',' << level.runs << ',' << level.cleared << ','
+    out << (reaction ? "human" : "perfect") << ',' << reaction.value_or(0) << ',' << level.level
+        << ',' << level.enemies << ',' << level.runs << ',' << level.cleared << ','
         << level.medianTicks << ',' << level.medianPower << ',' << level.medianHits << '\n';
   }
 }
