@@ -197,6 +197,41 @@ TEST_F(ObjectsTest, AnEnemyOutOfLineNeitherAimsNorDrawsAnAxis) {
   EXPECT_EQ(game->shots[1].direction, Direction::None);
 }
 
+TEST_F(ObjectsTest, TheAxisIsDrawnOnlyForAFiringEnemyInLine) {
+  // The player stands on 300 (row 13). Entry 1 is a pickup, entry 2 an enemy out of line, entry
+  // 3 an enemy in line that draws no fire; only entry 4 draws an axis. A stray draw before it
+  // would shift entry 4's draws and change its aim.
+  PlacePickup(1, 'K', 30);
+  PlaceEnemy(2, 100, Direction::Left);
+  PlaceEnemy(3, 296, Direction::Up);
+  PlaceEnemy(4, 290, Direction::Left);
+  game->state.ammoTick = 0;
+  random.Push(0, 1, 0, 1, 0, 0, 0, 1, 1);
+  game->UpdateObjects();
+  EXPECT_EQ(game->objects[2].direction, Direction::Left);
+  EXPECT_EQ(game->objects[3].direction, Direction::Up);
+  EXPECT_EQ(game->objects[4].direction, Direction::Down);
+  EXPECT_EQ(game->shots[1].cell, 312);
+  EXPECT_EQ(game->shots[1].direction, Direction::Down);
+  EXPECT_EQ(random.Remaining(), 0u);
+}
+
+TEST_F(ObjectsTest, TheTickRunsToItsEndAfterThePowerIsGone) {
+  PlacePickup(1, 'E', 301);
+  game->shots[3] = {278, Direction::Left, 1};
+  game->gauge.SetProgress(5);
+  game->timerSpel.enabled = true;
+  game->state.ammoTick = 1;
+  game->TimerSpelTimer();
+  EXPECT_EQ(host.sounds, (std::vector<int>{1, 3, 6, 8}));
+  EXPECT_EQ(host.endGames, 1);
+  EXPECT_FALSE(game->timerSpel.enabled);
+  EXPECT_EQ(game->state.ammoTick, 0);
+  EXPECT_EQ(game->objects[1].kind, 'X');
+  EXPECT_EQ(game->state.level, 2);
+  EXPECT_EQ(game->gauge.Progress(), 30);
+}
+
 TEST_F(ObjectsTest, AnEnemyAimingAtAWallTurnsButHoldsFire) {
   PlaceEnemy(1, 290, Direction::Up);
   game->board.Show(291, Picture::b21);

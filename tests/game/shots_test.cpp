@@ -177,6 +177,37 @@ TEST_F(ShotsTest, ShotsMeetingHeadOnPassEachOther) {
   EXPECT_EQ(LiveShots(), 2);
 }
 
+TEST_F(ShotsTest, AFreeSlotStillHoldingThePlayersCellLetsShotsThroughIt) {
+  // A fire while facing none leaves slot 1 free but on cell 300; the blocking check of a move
+  // compares every slot's cell, live or free, so a shot flies on into 300 once it is shown.
+  game->state.facing = Direction::None;
+  game->FirePlayerShot();
+  PutPlayer(310);
+  game->board.Show(300, Picture::b13);
+  game->shots[2] = {299, Direction::Right, 1};
+  game->board.Show(299, Picture::b82);
+  game->UpdateShots();
+  EXPECT_EQ(game->shots[2].cell, 300);
+  EXPECT_EQ(game->shots[2].direction, Direction::Right);
+  EXPECT_FALSE(game->board.Shown(299));
+  EXPECT_TRUE(game->board.Shown(300));
+  EXPECT_EQ(game->board.PictureAt(300), Picture::b13);
+}
+
+TEST_F(ShotsTest, SpaceBeforeTheFirstLevelOfTheRunFiresNothing) {
+  // Right after the first Start the player has no cell yet (0, off the board): it counts as a
+  // blocked own cell, so no round is spent and nothing outside the board is read.
+  Game fresh(host, random, directory);
+  fresh.ResetGame();
+  fresh.timerSpel = TickTimer{true, 100};
+  fresh.state.moving = 1;
+  fresh.FormKeyDown(Key::Space);
+  EXPECT_EQ(fresh.state.moving, 0);
+  EXPECT_TRUE(host.sounds.empty());
+  EXPECT_EQ(fresh.gaugeAm.Progress(), 100);
+  EXPECT_EQ(fresh.shots[1].cell, 0);
+}
+
 TEST_F(ShotsTest, AShotStopsAtABlockerOrTheBoardsEdgeAndWrapsAcrossRows) {
   game->board.Show(150, Picture::b23);
   game->shots[1] = {149, Direction::Right, 0};
