@@ -66,8 +66,9 @@ void TMainForm::FormCreate() {
   if (!random) random = std::make_unique<SeededRandom>(SeededRandom::FromClock());
   game = std::make_unique<Game>(*this, *random, dataDirectory);
   popup.top = -40;
-  imageHighScore->setPixmap(
-      pictures.Plate().scaled(highPanel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  // The view stretches the plate itself, smoothly, the first time the panel is shown; until then
+  // the copy costs nothing.
+  imageHighScore->setPixmap(pictures.Plate());
   panelSpel->Bind(*game, popup);
   ShowHighlight();
   SyncView();

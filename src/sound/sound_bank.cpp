@@ -1,7 +1,6 @@
 #include "sound_bank.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,15 +15,16 @@ namespace {
 // 512 frames at 44.1 kHz: a request is heard within about 12 ms.
 constexpr int kChunkFrames = 512;
 
-// True when the device reported that our output went away since the last look.
-bool OutputDeviceRemoved() {
+// True when SDL reported our output device gone since the last look. SDL reports removals only
+// for devices that are open, and ours is the only output we open.
+bool DeviceRemoved(SDL_AudioDeviceID device) {
   bool removed = false;
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_AUDIODEVICEREMOVED, SDL_AUDIODEVICEREMOVED) >
          0) {
     if (event.adevice.iscapture == 0) removed = true;
   }
-  return removed;
+  return removed || SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
 }
 
 constexpr int kKnee = 24000;
@@ -57,21 +57,26 @@ void SoundBank::OpenDevice() {
     throw std::runtime_error("Failed to Create DirectSound");
   }
   // No changes allowed: SDL converts for us if the hardware differs, so we always mix S16 stereo.
-  if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kChunkFrames, nullptr, 0) !=
-      0) {
+  SDL_AudioSpec wanted{};
+  wanted.freq = kDeviceRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kDeviceChannels;
+  wanted.samples = kChunkFrames;
+  wanted.callback = &SoundBank::MixCallback;
+  wanted.userdata = this;
+  device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     throw std::runtime_error("Failed to Create DirectSound");
   }
   SDL_FlushEvent(SDL_AUDIODEVICEREMOVED);
-  Mix_HookMusic(&SoundBank::MixCallback, this);
-  deviceOpen = true;
+  SDL_PauseAudioDevice(device, 0);
 }
 
 void SoundBank::CloseDevice() {
-  if (!deviceOpen) return;
-  deviceOpen = false;
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_CloseAudio();
+  if (device == 0) return;
+  SDL_CloseAudioDevice(device);
+  device = 0;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -91,23 +96,22 @@ void SoundBank::AttachSoundLibrary() {
   if (samplesReleased && !library.FileName().empty()) {
     LoadSoundLibrary(std::string(library.FileName()));
   }
+  // A library read from a file hands each sound's samples to its voice as the voice is built, so
+  // that no sound is held twice for longer than its own conversion.
+  const bool fromFile = !library.FileName().empty();
+  samplesReleased = fromFile;
   try {
     built.reserve(library.Count());
     for (std::size_t i = 0; i < library.Count(); ++i) {
-      built.push_back(BuildVoice(library.Sound(i)));
+      const LibrarySound& sound = library.Sound(i);
+      built.push_back(BuildVoice(sound.header, fromFile ? library.TakeSamples(i) : sound.samples));
       built.back().muted = i < mutedSlots.size() && mutedSlots[i];
     }
   } catch (const std::bad_alloc&) {
     throw std::runtime_error("Failed to allocate memory for Sound Buffers");
   }
-  {
-    std::lock_guard lock(mutex);
-    std::swap(built, voices);
-  }
-  if (!library.FileName().empty()) {
-    library.ReleaseSamples();
-    samplesReleased = true;
-  }
+  std::lock_guard lock(mutex);
+  std::swap(built, voices);
 }
 
 void SoundBank::PlayOnce(int slot) {
@@ -157,7 +161,7 @@ void SoundBank::Handle(int slot, Request request) {
 // A lost device is opened again and every voice rebuilt from the library file; the request
 // that found it lost is not played.
 bool SoundBank::RecoverLostDevice() {
-  if (deviceOpen && !OutputDeviceRemoved()) return false;
+  if (device != 0 && !DeviceRemoved(device)) return false;
   CloseDevice();
   OpenDevice();
   if (!library.FileName().empty()) {
@@ -171,16 +175,48 @@ void SoundBank::MixCallback(void* self, std::uint8_t* stream, int length) {
   static_cast<SoundBank*>(self)->Mix(stream, length);
 }
 
+// A voice's peak bounds what it adds, so the limiter runs only when the voices that sound could
+// together pass its knee; a voice that sounds alone below the knee is copied straight out.
 void SoundBank::Mix(std::uint8_t* stream, int length) {
   auto* out = reinterpret_cast<std::int16_t*>(stream);
-  std::size_t frames = static_cast<std::size_t>(length) / (sizeof(std::int16_t) * kDeviceChannels);
+  const std::size_t frames = static_cast<std::size_t>(length) / kFrameBytes;
   std::lock_guard lock(mutex);
+  SoundVoice* alone = nullptr;
+  int sounding = 0;
+  int peaks = 0;
+  for (SoundVoice& voice : voices) {
+    if (!voice.playing || voice.muted) continue;
+    alone = &voice;
+    ++sounding;
+    peaks += voice.peak;
+  }
+  if (sounding > 1 || peaks > kKnee) {
+    MixAll(out, frames, peaks > kKnee);
+    return;
+  }
+  // Muted voices only move on; the mix target is never touched for them.
+  for (SoundVoice& voice : voices) {
+    if (&voice != alone && voice.playing) MixVoice(voice, nullptr, frames);
+  }
+  if (alone != nullptr) {
+    CopyVoice(*alone, out, frames);
+  } else {
+    std::fill(out, out + frames * kDeviceChannels, std::int16_t{0});
+  }
+}
+
+void SoundBank::MixAll(std::int16_t* out, std::size_t frames, bool limit) {
   while (frames > 0) {
     const std::size_t block = std::min(frames, mixBuffer.size() / kDeviceChannels);
-    std::fill(mixBuffer.begin(), mixBuffer.end(), 0);
+    const std::size_t samples = block * kDeviceChannels;
+    std::fill(mixBuffer.begin(), mixBuffer.begin() + static_cast<std::ptrdiff_t>(samples), 0);
     for (SoundVoice& voice : voices) MixVoice(voice, mixBuffer.data(), block);
-    for (std::size_t i = 0; i < block * kDeviceChannels; ++i) out[i] = Limit(mixBuffer[i]);
-    out += block * kDeviceChannels;
+    if (limit) {
+      for (std::size_t i = 0; i < samples; ++i) out[i] = Limit(mixBuffer[i]);
+    } else {
+      for (std::size_t i = 0; i < samples; ++i) out[i] = static_cast<std::int16_t>(mixBuffer[i]);
+    }
+    out += samples;
     frames -= block;
   }
 }

@@ -11,8 +11,8 @@
 
 namespace zandrel {
 
-// The game's audio: one voice per library sound, mixed by our own callback on the SDL2_mixer
-// device. Only one bank may exist at a time, since the mixer device is process-wide.
+// The game's audio: one voice per library sound, mixed by our own callback on an SDL audio
+// device. Only one bank may exist at a time, since SDL's audio subsystem is process-wide.
 class SoundBank final : public SoundPlayer {
  public:
   // Opens the audio device; throws "Failed to Create DirectSound" when it cannot.
@@ -37,12 +37,13 @@ class SoundBank final : public SoundPlayer {
   void OpenDevice();
   void CloseDevice();
   void Mix(std::uint8_t* stream, int length);
+  void MixAll(std::int16_t* out, std::size_t frames, bool limit);
   static void MixCallback(void* self, std::uint8_t* stream, int length);
 
   SoundLibrary library;
   bool samplesReleased = false;
-  bool deviceOpen = false;
-  std::mutex mutex;  // guards voices against the mixing callback
+  std::uint32_t device = 0;  // the SDL audio device, 0 while closed
+  std::mutex mutex;          // guards voices against the mixing callback
   std::vector<SoundVoice> voices;
   std::vector<bool> mutedSlots;         // outlasts the voices, which are rebuilt at every attach
   std::vector<std::int32_t> mixBuffer;  // used by the callback only

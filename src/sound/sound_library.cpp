@@ -142,8 +142,10 @@ void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length) {
   }
 }
 
-void SoundLibrary::ReleaseSamples() {
-  for (LibrarySound& sound : sounds) sound.samples = {};
+std::vector<std::uint8_t> SoundLibrary::TakeSamples(std::size_t index) {
+  std::vector<std::uint8_t> taken;
+  taken.swap(sounds.at(index).samples);
+  return taken;
 }
 
 void WriteSoundLibrary(const std::string& name, const std::vector<LibrarySound>& sounds) {

@@ -50,8 +50,9 @@ class SoundLibrary {
   const std::string& FileName() const { return fileName; }
   std::size_t Count() const { return sounds.size(); }
   const LibrarySound& Sound(std::size_t index) const { return sounds.at(index); }
-  // Frees every sound's sample copy once the voices hold their own; the headers stay.
-  void ReleaseSamples();
+  // Hands one sound's samples over to its voice, leaving the library without them; the header
+  // stays.
+  std::vector<std::uint8_t> TakeSamples(std::size_t index);
 
  private:
   void ReadRecords(std::istream& in, std::uint64_t length);

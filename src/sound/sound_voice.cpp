@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@ namespace zandrel {
 namespace {
 
 constexpr float kFullScale = 32768.0f;
+constexpr float kToFloat = 1.0f / kFullScale;
 
 // The SDL sample format a wave format block describes, or 0 when the device cannot take it.
 SDL_AudioFormat SourceFormat(const SoundHeader& h) {
@@ -29,36 +31,24 @@ SDL_AudioFormat SourceFormat(const SoundHeader& h) {
   }
 }
 
-// Whole frames of the sound as 32-bit float stereo at the device rate.
-std::vector<float> ConvertToDevice(const LibrarySound& sound) {
-  const SoundHeader& h = sound.header;
-  const SDL_AudioFormat format = SourceFormat(h);
-  const std::size_t usable =
-      sound.samples.size() - sound.samples.size() % std::max(1, +h.blockAlign);
-  if (format == 0 || usable == 0 || h.samplesPerSecond > 1000000) {
-    throw std::runtime_error("CreateSoundBuffer Failed");
-  }
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(h.channels),
-                        static_cast<int>(h.samplesPerSecond), AUDIO_F32SYS, kDeviceChannels,
-                        kDeviceRate) < 0) {
-    throw std::runtime_error("CreateSoundBuffer Failed");
-  }
-  // The conversion runs in place in a buffer big enough for its widest stage.
-  std::vector<float> converted((usable * static_cast<std::size_t>(cvt.len_mult)) / sizeof(float) +
-                               1);
-  std::memcpy(converted.data(), sound.samples.data(), usable);
-  cvt.buf = reinterpret_cast<Uint8*>(converted.data());
-  cvt.len = static_cast<int>(usable);
-  if (SDL_ConvertAudio(&cvt) != 0) throw std::runtime_error("CreateSoundBuffer Failed");
-  converted.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(float));
-  converted.resize(converted.size() - converted.size() % kDeviceChannels);
-  return converted;
-}
-
 // Hundredths of a decibel to a linear factor.
 double Gain(int centibels) {
   return std::pow(10.0, centibels / 2000.0);
+}
+
+struct ChannelGains {
+  float left;
+  float right;
+  bool Unity() const { return left == 1.0f && right == 1.0f; }
+};
+
+// A pan to one side attenuates the other side; the centre leaves both at full level.
+ChannelGains GainsOf(const SoundHeader& h) {
+  if (h.pan < -10000 || h.pan > 10000) throw std::runtime_error("SetPan Failed");
+  if (h.volume < -10000 || h.volume > 0) throw std::runtime_error("SetVolume Failed");
+  const double gain = Gain(h.volume);
+  return {static_cast<float>(gain * (h.pan > 0 ? Gain(-h.pan) : 1.0)),
+          static_cast<float>(gain * (h.pan < 0 ? Gain(h.pan) : 1.0))};
 }
 
 std::int16_t ToSample(float value) {
@@ -66,31 +56,90 @@ std::int16_t ToSample(float value) {
   return static_cast<std::int16_t>(scaled + (scaled < 0.0f ? -0.5f : 0.5f));
 }
 
-}  // namespace
-
-SoundVoice BuildVoice(const LibrarySound& sound) {
-  const std::vector<float> converted = ConvertToDevice(sound);
-  const int pan = sound.header.pan;
-  const int volume = sound.header.volume;
-  if (pan < -10000 || pan > 10000) throw std::runtime_error("SetPan Failed");
-  if (volume < -10000 || volume > 0) throw std::runtime_error("SetVolume Failed");
-  // A pan to one side attenuates the other side; the centre leaves both at full level.
-  const double gain = Gain(volume);
-  const auto left = static_cast<float>(gain * (pan > 0 ? Gain(-pan) : 1.0));
-  const auto right = static_cast<float>(gain * (pan < 0 ? Gain(pan) : 1.0));
-
-  SoundVoice voice;
-  voice.frames.resize(converted.size());
-  for (std::size_t i = 0; i < converted.size(); i += 2) {
-    voice.frames[i] = ToSample(converted[i] * left);
-    voice.frames[i + 1] = ToSample(converted[i + 1] * right);
-  }
-  return voice;
+// The level a 16-bit sample takes at a gain, rounded as when it passes through 32-bit float.
+std::int16_t Scaled(std::int16_t sample, float gain) {
+  return ToSample(static_cast<float>(sample) * kToFloat * gain);
 }
 
-void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount) {
+std::int16_t Load(const std::uint8_t* p) {
+  std::int16_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void Store(std::uint8_t* p, std::int16_t v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+void ReleaseBlock(std::vector<std::uint8_t>& block) {
+  std::vector<std::uint8_t>().swap(block);
+}
+
+// 16-bit stereo at the device rate already: the gains are applied in the library's own block.
+void ScaleStereoInPlace(std::vector<std::uint8_t>& frames, ChannelGains gains) {
+  if (gains.Unity()) return;
+  for (std::size_t at = 0; at < frames.size(); at += kFrameBytes) {
+    Store(&frames[at], Scaled(Load(&frames[at]), gains.left));
+    Store(&frames[at + 2], Scaled(Load(&frames[at + 2]), gains.right));
+  }
+}
+
+std::vector<std::uint8_t> WidenMono(const std::vector<std::uint8_t>& samples, ChannelGains gains) {
+  const std::size_t count = samples.size() / sizeof(std::int16_t);
+  std::vector<std::uint8_t> frames(count * kFrameBytes);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::int16_t sample = Load(&samples[i * sizeof(std::int16_t)]);
+    Store(&frames[i * kFrameBytes], Scaled(sample, gains.left));
+    Store(&frames[i * kFrameBytes + 2], Scaled(sample, gains.right));
+  }
+  return frames;
+}
+
+// Any other format goes through SDL's converter to float stereo at the device rate, in place in
+// a block big enough for its widest stage; the 16-bit frames are then written over its front.
+std::vector<std::uint8_t> ConvertWithSdl(const SoundHeader& h, SDL_AudioFormat format,
+                                         std::vector<std::uint8_t> samples, ChannelGains gains) {
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(h.channels),
+                        static_cast<int>(h.samplesPerSecond), AUDIO_F32SYS, kDeviceChannels,
+                        kDeviceRate) < 0) {
+    throw std::runtime_error("CreateSoundBuffer Failed");
+  }
+  std::vector<std::uint8_t> block(samples.size() * static_cast<std::size_t>(cvt.len_mult) +
+                                  sizeof(float));
+  std::memcpy(block.data(), samples.data(), samples.size());
+  cvt.buf = block.data();
+  cvt.len = static_cast<int>(samples.size());
+  ReleaseBlock(samples);
+  if (SDL_ConvertAudio(&cvt) != 0) throw std::runtime_error("CreateSoundBuffer Failed");
+  const std::size_t frameCount = static_cast<std::size_t>(cvt.len_cvt) / (2 * sizeof(float));
+  if (frameCount == 0) throw std::runtime_error("CreateSoundBuffer Failed");
+  // Frame i is read from byte 8i before bytes 4i … 4i + 3 are written, so nothing unread is lost.
+  for (std::size_t i = 0; i < frameCount; ++i) {
+    float pair[2];
+    std::memcpy(pair, &block[i * sizeof pair], sizeof pair);
+    Store(&block[i * kFrameBytes], ToSample(pair[0] * gains.left));
+    Store(&block[i * kFrameBytes + 2], ToSample(pair[1] * gains.right));
+  }
+  block.resize(frameCount * kFrameBytes);
+  block.shrink_to_fit();
+  return block;
+}
+
+int PeakOf(const std::vector<std::uint8_t>& frames) {
+  int peak = 0;
+  for (std::size_t at = 0; at < frames.size(); at += sizeof(std::int16_t))
+    peak = std::max(peak, std::abs(int{Load(&frames[at])}));
+  return peak;
+}
+
+// Walks a playing voice over `frameCount` frames; `run(source, offset, count)` receives each
+// stretch that sounds, `offset` frames into the request. Returns the frames the voice covered.
+template <typename Run>
+std::size_t Advance(SoundVoice& voice, std::size_t frameCount, Run&& run) {
   const std::size_t length = voice.FrameCount();
-  while (frameCount > 0 && voice.playing) {
+  std::size_t done = 0;
+  while (done < frameCount && voice.playing) {
     if (voice.position >= length) {
       if (!voice.looping) {
         voice.playing = false;
@@ -98,15 +147,54 @@ void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount) {
       }
       voice.position = 0;
     }
-    const std::size_t run = std::min(frameCount, length - voice.position);
-    if (!voice.muted) {
-      const std::int16_t* source = voice.frames.data() + voice.position * kDeviceChannels;
-      for (std::size_t i = 0; i < run * kDeviceChannels; ++i) mix[i] += source[i];
-    }
-    mix += run * kDeviceChannels;
-    voice.position += run;
-    frameCount -= run;
+    const std::size_t count = std::min(frameCount - done, length - voice.position);
+    if (!voice.muted) run(voice.frames.data() + voice.position * kFrameBytes, done, count);
+    voice.position += count;
+    done += count;
   }
+  return done;
+}
+
+}  // namespace
+
+SoundVoice BuildVoice(const SoundHeader& h, std::vector<std::uint8_t> samples) {
+  const SDL_AudioFormat format = SourceFormat(h);
+  const std::size_t usable = samples.size() - samples.size() % std::max(1, +h.blockAlign);
+  if (format == 0 || usable == 0 || h.samplesPerSecond > 1000000) {
+    throw std::runtime_error("CreateSoundBuffer Failed");
+  }
+  const ChannelGains gains = GainsOf(h);
+  samples.resize(usable);
+  SoundVoice voice;
+  const bool deviceRate = format == AUDIO_S16SYS && h.samplesPerSecond == kDeviceRate;
+  if (deviceRate && h.channels == kDeviceChannels) {
+    voice.frames = std::move(samples);
+    ScaleStereoInPlace(voice.frames, gains);
+  } else if (deviceRate && h.channels == 1) {
+    voice.frames = WidenMono(samples, gains);
+  } else {
+    voice.frames = ConvertWithSdl(h, format, std::move(samples), gains);
+  }
+  voice.peak = PeakOf(voice.frames);
+  return voice;
+}
+
+void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount) {
+  Advance(voice, frameCount,
+          [mix](const std::uint8_t* source, std::size_t offset, std::size_t count) {
+            std::int32_t* target = mix + offset * kDeviceChannels;
+            for (std::size_t i = 0; i < count * kDeviceChannels; ++i)
+              target[i] += Load(source + i * sizeof(std::int16_t));
+          });
+}
+
+void CopyVoice(SoundVoice& voice, std::int16_t* out, std::size_t frameCount) {
+  if (voice.muted) std::fill(out, out + frameCount * kDeviceChannels, std::int16_t{0});
+  const std::size_t done = Advance(
+      voice, frameCount, [out](const std::uint8_t* source, std::size_t offset, std::size_t count) {
+        std::memcpy(out + offset * kDeviceChannels, source, count * kFrameBytes);
+      });
+  std::fill(out + done * kDeviceChannels, out + frameCount * kDeviceChannels, std::int16_t{0});
 }
 
 }  // namespace zandrel

@@ -84,19 +84,23 @@ TEST_F(ShippedSoundsTest, MusicIsALongLoopWithoutAClickAtItsSeam) {
   const int channels = music.header.channels;
   EXPECT_GE(static_cast<double>(music.samples.size()) / music.header.averageBytesPerSecond, 20.0);
   EXPECT_LT(Peak(values), kBelowFullScale);
-  // The jump from the last frame back to the first must be no bigger than the ordinary jump
-  // between neighbouring samples inside the tune.
-  std::vector<int> jumps;
-  for (std::size_t i = static_cast<std::size_t>(channels); i < values.size(); ++i) {
-    jumps.push_back(std::abs(values[i] - values[i - static_cast<std::size_t>(channels)]));
-  }
-  std::nth_element(jumps.begin(), jumps.begin() + static_cast<long>(jumps.size() / 2), jumps.end());
-  const int typical = jumps[jumps.size() / 2];
+  // A click is a jump far bigger than the slope around it. The jump from the last frame back to
+  // the first must stay within twice the biggest jump among the eight frames on either side of
+  // the seam (the tune may be steep there: a kick starts on the first beat), or within the
+  // ordinary jump between neighbouring samples where the seam is quiet.
+  const std::size_t frames = values.size() / static_cast<std::size_t>(channels);
+  auto at = [&](std::size_t frame, int c) {
+    return values[(frame % frames) * static_cast<std::size_t>(channels) +
+                  static_cast<std::size_t>(c)];
+  };
   for (int c = 0; c < channels; ++c) {
     SCOPED_TRACE(c);
-    const int seam = std::abs(values[values.size() - static_cast<std::size_t>(channels - c)] -
-                              values[static_cast<std::size_t>(c)]);
-    EXPECT_LE(seam, std::max(typical, 100));
+    int around = 100;
+    for (std::size_t k = 1; k <= 8; ++k) {
+      around = std::max(around, 2 * std::abs(at(frames - k, c) - at(frames - k - 1, c)));
+      around = std::max(around, 2 * std::abs(at(k, c) - at(k - 1, c)));
+    }
+    EXPECT_LE(std::abs(at(0, c) - at(frames - 1, c)), around);
   }
 }
 

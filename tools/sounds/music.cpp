@@ -9,7 +9,7 @@
 namespace zandrel {
 namespace {
 
-constexpr int kStep = 5500;  // a sixteenth at just over 120 bpm, a whole number of samples
+constexpr int kStep = 4200;  // a sixteenth at 157.5 bpm, a whole number of samples
 constexpr int kStepsPerBar = 16;
 constexpr int kBars = 16;
 constexpr int kFrames = kStep * kStepsPerBar * kBars;
