@@ -171,8 +171,11 @@ void TMainForm::BuildCreditPanel() {
   PictureView(panelCredit, "Imageinfo", {{0, 0}, kCreditSize}, pictures.Plate());
   Label(panelCredit, "Label2", {136, 47, 121, 24}, "Zandrel V1.2", Sans(19, Bold | Underline),
         kWhite);
-  Label(panelCredit, "Label7", {124, 74, 145, 13},
-        QString::fromUtf8("\u00a9 2026 Zandrel developers"), Sans(11, Bold), kWhite);
+  // The credit line is wider than its 145-pixel slot, so it grows to both sides about the slot's
+  // centre, under the centred title.
+  Label(panelCredit, "Label7", {96, 74, 201, 13},
+        QString::fromUtf8("\u00a9 2026 the Zandrel developers"), Sans(11, Bold), kWhite)
+      ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label(panelCredit, "Label8", {105, 109, 179, 13}, "Questions: see the README", Sans(11), kWhite);
   Label(panelCredit, "Label9", {125, 124, 137, 13}, "Home: the Zandrel project", Sans(11), kWhite);
   QWidget* panel1 = Panel(panelCredit, "Panel1", {62, 194, 266, 38}, Qt::black);
