@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <utility>
 
 #include "bar_gauge.h"
 #include "board_view.h"
@@ -120,6 +121,23 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
   Guarded([this, code] { RunMenuEntry(game->FormKeyDown(code)); });
 }
 
+// Tab walks among the name box and the OK buttons only. The window takes the keys back solely
+// through setFocus, so Tab cannot hand them to the window's commands during a name entry.
+bool TMainForm::focusNextPrevChild(bool next) {
+  QWidget* const from = focusWidget() != nullptr ? focusWidget() : this;
+  auto step = [next](QWidget* w) {
+    return next ? w->nextInFocusChain() : w->previousInFocusChain();
+  };
+  for (QWidget* w = step(from); w != nullptr && w != from; w = step(w)) {
+    if (w != this && (w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(this) &&
+        w->isEnabled()) {
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
+}
+
 void TMainForm::RunMenuEntry(MenuEntry entry) {
   switch (entry) {
     case MenuEntry::None:
@@ -230,13 +248,18 @@ void TMainForm::LevelFileError() {
 // While one error box is open, further errors are dropped rather than stacked over it.
 void TMainForm::ReportError(const QString& text) {
   if (errorBoxOpen) return;
-  errorBoxOpen = true;
   ShowMessageBox(text);
-  errorBoxOpen = false;
 }
 
+// A box runs an event loop of its own. The handlers it dispatches are entries of their own, even
+// when the box was opened inside a handler, so each gets its own guard and cannot break off the
+// handler that opened the box.
 void TMainForm::ShowMessageBox(const QString& text) {
+  const bool boxWasOpen = std::exchange(errorBoxOpen, true);
+  const int depth = std::exchange(handlerDepth, 0);
   messageBox(WithFinalPeriod(text));
+  handlerDepth = depth;
+  errorBoxOpen = boxWasOpen;
 }
 
 void TMainForm::SyncView() {

@@ -73,6 +73,7 @@ class TMainForm : public QWidget, public GameHost {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   template <typename Handler>

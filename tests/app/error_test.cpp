@@ -1,6 +1,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
 
 #include "window_fixture.h"
 
@@ -51,6 +52,47 @@ TEST_F(Errors, AHandlerErrorEndsOnlyThatHandler) {
   sound.failing.clear();
   Key(Qt::Key_F1);
   EXPECT_TRUE(Timer("TimerSpel")->isActive());
+}
+
+// A box runs an event loop of its own, so timers and other handlers go on while it is open. Each
+// is an entry of its own: its error is caught (and dropped, since a box is open) instead of
+// breaking off the handler that opened the box. The hook plays that event loop: under the first
+// box it runs a handler that fails.
+class ErrorsUnderABox : public WindowTest {
+ protected:
+  std::function<void(const QString&)> FailingHandlerUnderTheFirstBox() {
+    return [this](const QString& text) {
+      messages.push_back(text);
+      if (messages.size() > 1) return;
+      sound.failing = {"mute 9 on"};
+      form->ToggleMusicLabel();
+      sound.failing.clear();
+    };
+  }
+};
+
+TEST_F(ErrorsUnderABox, TheHighScoreBoxAtStartUpLeavesLaterErrorsShown) {
+  WriteFile("highscr.qwe", "x\r\n");
+  form = std::make_unique<TMainForm>(sound, dir.path().toStdString(),
+                                     std::make_unique<ScriptedRandom>(0));
+  form->messageBox = FailingHandlerUnderTheFirstBox();
+  form->show();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  ASSERT_EQ(messages, (std::vector<QString>{"'x' is not a valid integer value."}));
+  sound.failing = {"stop 9"};
+  sound.failure = "Stop Failed";
+  Key(Qt::Key_F1);
+  EXPECT_EQ(messages.back(), "Stop Failed.");
+}
+
+TEST_F(ErrorsUnderABox, TheLevelFileBoxStillEndsTheProgram) {
+  RemoveFile("b1.qwe");
+  Open();
+  form->messageBox = FailingHandlerUnderTheFirstBox();
+  StartAndLoad();
+  EXPECT_EQ(messages, (std::vector<QString>{"File error. Run setup-file again."}));
+  EXPECT_FALSE(form->isVisible());
 }
 
 // With the real boxes: while one error box is open, a second error does not stack another.

@@ -81,6 +81,28 @@ TEST_F(HighScoreFlow, AQualifyingResultIsNamedPlacedSavedAndClosed) {
   EXPECT_TRUE(Timer("TimerSpel")->isActive());
 }
 
+// Tab walks only among the name box and the OK buttons, so it cannot hand the keys to the
+// window's commands in the middle of a name entry.
+TEST_F(HighScoreFlow, TabDoesNotCarryTheKeysOutOfNameEntry) {
+  Open();
+  FinishLastLevel();
+  for (Qt::Key tab : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    QTest::keyClick(NameBox(), tab);
+    EXPECT_EQ(form->focusWidget(), NameBox());
+    Key(Qt::Key_F2);
+    Key(Qt::Key_F4);
+    EXPECT_TRUE(Shown("HighPanel"));
+    EXPECT_TRUE(form->isVisible());
+  }
+
+  // With the credits open their OK button is the next stop; it keeps the keys as well.
+  Click("ImageCredit");
+  QTest::keyClick(NameBox(), Qt::Key_Tab);
+  EXPECT_EQ(form->focusWidget(), Find("Button1"));
+  QTest::keyClick(Find("Button1"), Qt::Key_Tab);
+  EXPECT_EQ(form->focusWidget(), NameBox());
+}
+
 TEST_F(HighScoreFlow, AResultThatDoesNotBeatRankNineOnlyShowsTheTable) {
   Open();
   LosePower();  // level 1, no points: equal to the default rank 9
