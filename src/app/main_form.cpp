@@ -180,6 +180,8 @@ void TMainForm::ImageStartClick() {
     ResetGame();
     sound.StopSound(kMusicSlot);
     sound.PlayOnce(kStartSlot);
+    // A new game's first tick comes one full period after Start, also when a game was running.
+    timerSpel->stop();
     game->timerSpel.enabled = true;
   });
 }

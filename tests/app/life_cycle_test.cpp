@@ -42,6 +42,14 @@ TEST_F(LifeCycle, StartPlaysStartSoundAfterStoppingTheMusicAndRunsTheTick) {
   EXPECT_TRUE(game.board.Shown(1));
 }
 
+TEST_F(LifeCycle, StartDuringAGameWaitsAFullPeriodForItsFirstTick) {
+  Open();
+  Key(Qt::Key_F1);
+  QTest::qWait(70);
+  Key(Qt::Key_F1);
+  EXPECT_GT(Timer("TimerSpel")->remainingTime(), 80);
+}
+
 TEST_F(LifeCycle, PauseTogglesOnlyDuringAGame) {
   Open();
   Key(Qt::Key_P);  // idle: refused
