@@ -165,7 +165,13 @@ class Display:
         sit between the root and the program's own windows)."""
         window = self.root if window is None else window
         found = []
-        for child in self.children(window):
+        try:
+            children = self.children(window)
+        except XError:
+            if window == self.root:
+                raise
+            return found  # the window went away while we walked the tree
+        for child in children:
             found.append(child)
             if depth > 1:
                 found.extend(self.windows(child, depth - 1))
