@@ -13,6 +13,7 @@
 
 #include "app/app_fonts.h"
 #include "app/main_form.h"
+#include "fixture_level.h"
 
 namespace zandrel {
 namespace {
@@ -40,18 +41,9 @@ void EnsureApplication() {
   (void)application;
 }
 
-// A walled room with one enemy shut in a pocket: a game on it runs for as long as we like.
 void WriteQuietLevel(const QString& path) {
-  std::vector<std::string> rows(28, std::string(22, 'O'));
-  rows[0] = rows[27] = std::string(22, 'X');
-  for (auto& row : rows) row.front() = row.back() = 'X';
-  rows[5][5] = 'S';
-  rows[19].replace(14, 3, "XXX");
-  rows[20].replace(14, 3, "XFX");
-  rows[21].replace(14, 3, "XXX");
   std::ofstream out(path.toStdString(), std::ios::binary);
-  out << "quiet level\r\n";
-  for (const auto& row : rows) out << row << "\r\n";
+  out << testing::FixtureLevel();
 }
 
 void BM_RepaintBoard(benchmark::State& state) {

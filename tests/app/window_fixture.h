@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "fixture_level.h"
 #include "game/random_source.h"
 #include "sound/sound_library.h"
 #include "sound/sound_player.h"
@@ -77,6 +78,5 @@ class WindowTest : public ::testing::Test {
 
 // Level 1 of the fixture: a walled room, the player at row 5 column 5, one enemy shut in a pocket
 // of walls far from the player's row and column.
-std::string FixtureLevel();
 
 }  // namespace zandrel::testing
