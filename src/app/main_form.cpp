@@ -187,13 +187,7 @@ void TMainForm::ImageStartClick() {
 }
 
 void TMainForm::ImageCreditClick() {
-  Guarded([this] {
-    if (panelCredit->isHidden()) {
-      panelCredit->show();
-    } else {
-      HidePanel(panelCredit);
-    }
-  });
+  Guarded([this] { TogglePanel(panelCredit); });
 }
 
 void TMainForm::Button1Click() {
@@ -202,6 +196,14 @@ void TMainForm::Button1Click() {
 
 void TMainForm::ImageQuitClick() {
   Guarded([this] { close(); });
+}
+
+void TMainForm::TogglePanel(QWidget* panel) {
+  if (panel->isHidden()) {
+    panel->show();
+  } else {
+    HidePanel(panel);
+  }
 }
 
 // A panel that closes under its focused OK button hands the keys back to the window.

@@ -87,6 +87,7 @@ class TMainForm : public QWidget, public GameHost {
   void RestoreNameEntryControls();
   void ShowHighScoreRows();
   void ShowHighlight();
+  void TogglePanel(QWidget* panel);
   void HidePanel(QWidget* panel);
 
   void SyncView();

@@ -75,13 +75,7 @@ void TMainForm::RestoreNameEntryControls() {
 }
 
 void TMainForm::ImageHighClick() {
-  Guarded([this] {
-    if (highPanel->isHidden()) {
-      highPanel->show();
-    } else {
-      HidePanel(highPanel);
-    }
-  });
+  Guarded([this] { TogglePanel(highPanel); });
 }
 
 void TMainForm::ButtonokClick() {
