@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS = -G Ninja -DZANDREL_WERROR=$(or $(ZANDREL_WERROR),OFF)
 
-.PHONY: all deps build run check test asan fuzz format format-check bench e2e screenshots levels-plot clean
+.PHONY: all deps build run check test slow asan fuzz format format-check bench e2e screenshots levels-plot clean
 
 all: build
 
@@ -25,8 +25,12 @@ run: deps build
 
 check: deps format-check build test asan fuzz
 
+# Tests labelled slow (long stress loops) have short versions in the suite; `make slow` runs them.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE slow
+
+slow: build
+	ctest --test-dir $(BUILD) --output-on-failure -L slow
 
 # The engine indexes fixed tables everywhere: run the suite once more under the sanitizers.
 asan:

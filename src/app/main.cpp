@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <memory>
 #include <stdexcept>
@@ -6,6 +7,7 @@
 #include "app_fonts.h"
 #include "main_form.h"
 #include "message_text.h"
+#include "single_instance.h"
 #include "sound/sound_bank.h"
 
 int main(int argc, char* argv[]) {
@@ -13,6 +15,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Zandrel");
   QApplication::setApplicationDisplayName("Zandrel");
   zandrel::InstallFontSubstitutions();
+
+  zandrel::SingleInstance instance(QDir::currentPath());
+  const zandrel::DirectoryClaim claim = instance.TakeDirectory();
+  if (claim != zandrel::DirectoryClaim::Taken) return instance.ReportOtherGame(claim);
 
   std::unique_ptr<zandrel::SoundBank> sound;
   try {
@@ -23,6 +29,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   zandrel::TMainForm mainForm(*sound);
+  instance.RaiseOnRequest(&mainForm);
   mainForm.show();
   return application.exec();
 }

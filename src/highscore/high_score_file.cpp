@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kNumberLines = 2 * kHighScoreRanks;
 constexpr char kEndOfText = 26;  // Ctrl-Z
+constexpr char kCannotOpen[] = "Cannot open file highscr.qwe";
+constexpr char kKeptInTemporary[] = "Your score is kept in highscr.$$$.";
 
 // Reads the file's lines one by one. A line ends at CR (an LF right after it belongs to the same
 // line end) or at a lone LF, so a file edited with a Unix editor reads the same. Ctrl-Z ends the
@@ -25,6 +27,9 @@ constexpr char kEndOfText = 26;  // Ctrl-Z
 class LineReader {
  public:
   explicit LineReader(int fd) : fd_(fd) {}
+
+  // The errno of a failed read, or 0; the lines read before it are all the reader returns.
+  int Error() const { return error_; }
 
   std::string Next() {
     std::string line;
@@ -58,6 +63,7 @@ class LineReader {
       n = read(fd_, buffer_, sizeof buffer_);
     } while (n < 0 && errno == EINTR);
     if (n <= 0) ended_ = true;
+    if (n < 0) error_ = errno;
     size_ = n > 0 ? static_cast<std::size_t>(n) : 0;
     pos_ = 0;
     const char* end = std::find(buffer_, buffer_ + size_, kEndOfText);
@@ -73,6 +79,7 @@ class LineReader {
   std::size_t size_ = 0;
   std::size_t pos_ = 0;
   bool ended_ = false;
+  int error_ = 0;
 };
 
 class FileDescriptor {
@@ -95,15 +102,23 @@ class FileDescriptor {
   int fd_;
 };
 
-// Opens the file for reading, or gives -1 when it is missing, unreadable or not a plain file
-// (a directory, a FIFO or a device would make the start of the game hang or fail).
+// The file is there but its table cannot be read: saving over it would lose the table.
+class UnreadableFile : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Opens the file for reading, or gives -1 when there is no such file. A file that is there but
+// cannot be opened, or is not a plain file (a directory, a FIFO or a device would make the start
+// of the game hang or fail), throws UnreadableFile.
 int OpenForReading(const std::filesystem::path& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return -1;
+  if (fd < 0 && errno == ENOENT) return -1;
+  if (fd < 0) throw UnreadableFile(kCannotOpen);
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
-    return -1;
+    throw UnreadableFile(kCannotOpen);
   }
   return fd;
 }
@@ -124,6 +139,23 @@ std::string IoErrorText(int error) {
 
 [[noreturn]] void ThrowIoError(int error) {
   throw std::runtime_error(IoErrorText(error));
+}
+
+// The next line, or UnreadableFile with the system's text when reading failed.
+std::string NextLine(LineReader& reader) {
+  std::string line = reader.Next();
+  if (reader.Error() != 0) throw UnreadableFile(IoErrorText(reader.Error()));
+  return line;
+}
+
+void ReadTable(HighScoreTable& table, int fd) {
+  table.entries.fill({0, 0});
+  LineReader reader(fd);
+  for (int slot = 0; slot < kNumberLines; ++slot) {
+    HighScoreTable::Entry& entry = table.entries[slot / 2];
+    (slot % 2 == 0 ? entry.level : entry.score) = IntegerFromText(NextLine(reader));
+  }
+  for (std::string& row : table.rows) row = NextLine(reader);
 }
 
 std::string FileText(const HighScoreTable& table) {
@@ -158,8 +190,8 @@ void WriteTemporary(const std::filesystem::path& temporary, std::string_view tex
   ThrowIoError(error);
 }
 
-// Makes the rename itself durable. The new file is already in place, so a failure here is not
-// worth a message that would make the player think the save was lost.
+// Makes the new directory entry durable. The new file is already written, so a failure here is
+// not worth a message that would make the player think the save was lost.
 void SyncDirectory(const std::filesystem::path& directory) {
   const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -170,32 +202,40 @@ void SyncDirectory(const std::filesystem::path& directory) {
 }  // namespace
 
 void LoadHighScores(HighScoreTable& table, const std::filesystem::path& directory) {
-  FileDescriptor file(OpenForReading(directory / "highscr.qwe"));
-  if (file.Fd() < 0) {
+  table.fileUnreadable = false;
+  try {
+    FileDescriptor file(OpenForReading(directory / "highscr.qwe"));
+    if (file.Fd() < 0) {
+      table.entries.fill({1, 0});
+      return;
+    }
+    ReadTable(table, file.Fd());
+  } catch (const UnreadableFile&) {
     table.entries.fill({1, 0});
-    return;
+    table.rows = HighScoreTable::InitialRows();
+    table.fileUnreadable = true;
+    throw;
   }
-  table.entries.fill({0, 0});
-  LineReader reader(file.Fd());
-  for (int slot = 0; slot < kNumberLines; ++slot) {
-    HighScoreTable::Entry& entry = table.entries[slot / 2];
-    (slot % 2 == 0 ? entry.level : entry.score) = IntegerFromText(reader.Next());
-  }
-  for (std::string& row : table.rows) row = reader.Next();
 }
 
 // The temporary file replaces the old one in a single rename, so an interrupted or failed save
-// leaves the previous table readable.
+// leaves the previous table readable. When the new table cannot take the old one's place it stays
+// whole in the temporary file, where the player can find it.
 void SaveHighScores(const HighScoreTable& table, const std::filesystem::path& directory) {
   const std::filesystem::path where = directory.empty() ? "." : directory;
   const std::filesystem::path temporary = where / "highscr.$$$";
   WriteTemporary(temporary, FileText(table));
-  if (rename(temporary.c_str(), (where / "highscr.qwe").c_str()) != 0) {
-    const int error = errno;
-    unlink(temporary.c_str());
-    ThrowIoError(error);
+  if (table.fileUnreadable) {
+    SyncDirectory(where);
+    throw std::runtime_error(
+        std::string("highscr.qwe could not be read when the game started, so it was not "
+                    "replaced. ") +
+        kKeptInTemporary);
   }
+  const int renamed = rename(temporary.c_str(), (where / "highscr.qwe").c_str());
+  const int error = errno;
   SyncDirectory(where);
+  if (renamed != 0) throw std::runtime_error(IoErrorText(error) + ". " + kKeptInTemporary);
 }
 
 }  // namespace zandrel

@@ -19,18 +19,23 @@ struct HighScoreTable {
   };
   std::array<Entry, kHighScoreRanks> entries{};  // entries[0] is rank 1
   std::array<std::string, kHighScoreRanks> rows = InitialRows();
+  // highscr.qwe is there but could not be read: saving must not replace the table it holds.
+  bool fileUnreadable = false;
 
   // The dot pyramid the list shows before any file is read.
   static std::array<std::string, kHighScoreRanks> InitialRows();
 };
 
-// Reads highscr.qwe from the directory. A missing or unreadable file gives nine entries (1, 0) and
-// leaves the rows as they are. A bad number line throws std::runtime_error("'…' is not a valid
-// integer value") after the lines before it have been stored.
+// Reads highscr.qwe from the directory. A missing file gives nine entries (1, 0) and leaves the
+// rows as they are. A file that is there but cannot be opened or read gives the same defaults with
+// the initial rows, marks the table fileUnreadable and throws std::runtime_error ("Cannot open file
+// highscr.qwe" or the system's read error text). A bad number line throws std::runtime_error("'…'
+// is not a valid integer value") after the lines before it have been stored.
 void LoadHighScores(HighScoreTable& table, const std::filesystem::path& directory);
 
 // Writes highscr.qwe through highscr.$$$ so that the old file survives any failure. Throws
-// std::runtime_error with the system's I/O error text.
+// std::runtime_error with the system's I/O error text. When the table is fileUnreadable, or the
+// final rename fails, the new table stays complete in highscr.$$$ and the error says so.
 void SaveHighScores(const HighScoreTable& table, const std::filesystem::path& directory);
 
 // The display row of a result: level, padded score, " Points  ", name. The pad is chosen by the

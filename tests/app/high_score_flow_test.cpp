@@ -147,6 +147,25 @@ TEST_F(HighScoreFlow, AFailedSaveIsReportedClosesNameEntryAndKeepsTheOldFile) {
   EXPECT_EQ(Row(1).toStdString(), "old row");
 }
 
+// A table that is there but cannot be read (here a directory under its name) is reported at
+// start; the player's result is shown and kept beside it, never saved over it.
+TEST_F(HighScoreFlow, AnUnreadableTableIsReportedAndNeverSavedOver) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath("highscr.qwe/inside"));
+  Open();
+  EXPECT_EQ(messages, (std::vector<QString>{"Cannot open file highscr.qwe."}));
+  FinishLastLevel();
+  QTest::keyClicks(NameBox(), "Cy");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].toStdString(),
+            "highscr.qwe could not be read when the game started, so it was not replaced. Your "
+            "score is kept in highscr.$$$.");
+  EXPECT_EQ(Row(0).toStdString(), "51  Level  1000 Points  Cy");
+  EXPECT_EQ(form->focusWidget(), Find("Buttonok"));
+  EXPECT_TRUE(QDir(dir.filePath("highscr.qwe/inside")).exists());
+  EXPECT_NE(ReadFile("highscr.$$$").find("51  Level  1000 Points  Cy\r\n"), std::string::npos);
+}
+
 TEST_F(HighScoreFlow, TheNameBoxRefusesControlCharactersAndKeepsOtherText) {
   Open();
   FinishLastLevel();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -68,17 +70,19 @@ void ExpectNumbersFromNumberLines(const HighScoreTable& table) {
   }
 }
 
-TEST_F(HighScoreFile, MissingOrUnreadableFileGivesDefaultsSilently) {
-  for (bool asDirectory : {false, true}) {
-    if (asDirectory) fs::create_directory(dir_ / "highscr.qwe");
-    HighScoreTable table;
-    EXPECT_EQ(LoadError(table), "");
-    for (const auto& entry : table.entries) {
-      EXPECT_EQ(entry.level, 1);
-      EXPECT_EQ(entry.score, 0);
-    }
-    EXPECT_EQ(table.rows, HighScoreTable::InitialRows());
+void ExpectDefaults(const HighScoreTable& table) {
+  for (const auto& entry : table.entries) {
+    EXPECT_EQ(entry.level, 1);
+    EXPECT_EQ(entry.score, 0);
   }
+  EXPECT_EQ(table.rows, HighScoreTable::InitialRows());
+}
+
+TEST_F(HighScoreFile, AMissingFileGivesDefaultsSilently) {
+  HighScoreTable table;
+  EXPECT_EQ(LoadError(table), "");
+  ExpectDefaults(table);
+  EXPECT_FALSE(table.fileUnreadable);
 }
 
 TEST_F(HighScoreFile, SaveWritesTwentySevenCrLfLinesThatReadBackUnchanged) {
@@ -184,6 +188,7 @@ TEST_F(HighScoreFile, ABadNumberStopsTheLoadAfterStoringTheSlotsBeforeIt) {
       EXPECT_EQ(value, slot < c.slot ? std::stoi(lines[slot]) : 0) << c.text << " slot " << slot;
     }
     EXPECT_EQ(table.rows, HighScoreTable::InitialRows()) << c.text;
+    EXPECT_FALSE(table.fileUnreadable) << "a malformed file is replaced by the next save";
   }
 }
 
@@ -212,7 +217,8 @@ TEST_F(HighScoreFile, NumbersAtTheLimitsOfThirtyTwoBitsLoad) {
   EXPECT_EQ(table.entries[1].level, 7);
 }
 
-// Every failing save must leave the old file exactly as it was and no temporary behind.
+// A save that fails before the rename must leave the old file exactly as it was and no temporary
+// behind.
 class FailingSave : public HighScoreFile {
  protected:
   void SetUp() override {
@@ -232,6 +238,14 @@ class FailingSave : public HighScoreFile {
   const std::string kOld = Lines(NumberLines());
   HighScoreTable table_;
 };
+
+// The file of a table of nine entries (2, 40) and the initial rows.
+std::string NewTableText() {
+  std::vector<std::string> lines;
+  for (int e = 0; e < kHighScoreRanks; ++e) lines.insert(lines.end(), {"2", "40"});
+  for (const std::string& row : HighScoreTable::InitialRows()) lines.push_back(row);
+  return Lines(lines);
+}
 
 TEST_F(FailingSave, TemporaryThatCannotBeCreated) {
   fs::create_directory(dir_ / "highscr.$$$");
@@ -261,13 +275,13 @@ TEST_F(FailingSave, WriteCutShortByTheFileSizeLimit) {
   EXPECT_FALSE(fs::exists(dir_ / "highscr.$$$"));
 }
 
-TEST_F(FailingSave, RenameOntoADirectory) {
+TEST_F(FailingSave, RenameOntoADirectoryKeepsTheNewTableInTheTemporary) {
   fs::remove(dir_ / "highscr.qwe");
   fs::create_directory(dir_ / "highscr.qwe");
   Write("keep", "highscr.qwe/inside");
-  ExpectSaveFails("I/O error 21");  // EISDIR
+  ExpectSaveFails("I/O error 21. Your score is kept in highscr.$$$.");  // EISDIR
   EXPECT_EQ(Read("highscr.qwe/inside"), "keep");
-  EXPECT_FALSE(fs::exists(dir_ / "highscr.$$$"));
+  EXPECT_EQ(Read("highscr.$$$"), NewTableText());
 }
 
 TEST_F(FailingSave, ReadOnlyDirectoryIsAccessDenied) {
@@ -277,6 +291,82 @@ TEST_F(FailingSave, ReadOnlyDirectoryIsAccessDenied) {
   fs::permissions(dir_, fs::perms::owner_all);
   EXPECT_EQ(Read(), kOld);
   EXPECT_FALSE(fs::exists(dir_ / "highscr.$$$"));
+}
+
+}  // namespace
+}  // namespace zandrel
+
+namespace zandrel {
+namespace {
+
+// Root opens any file; for its lifetime this drops the two capabilities that let it, so that a
+// permission test means the same for root as for a player. For anyone else it changes nothing.
+class WithoutAccessOverride {
+ public:
+  WithoutAccessOverride() { SetOverride(false); }
+  ~WithoutAccessOverride() { SetOverride(true); }
+  WithoutAccessOverride(const WithoutAccessOverride&) = delete;
+  WithoutAccessOverride& operator=(const WithoutAccessOverride&) = delete;
+
+ private:
+  static void SetOverride(bool on) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    ASSERT_EQ(syscall(SYS_capget, &header, data), 0);
+    const std::uint32_t mask = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    data[0].effective =
+        on ? data[0].effective | (data[0].permitted & mask) : data[0].effective & ~mask;
+    ASSERT_EQ(syscall(SYS_capset, &header, data), 0);
+  }
+};
+
+// A file that is there but cannot be read gives the defaults with a message, and no later save may
+// replace it: the new table goes to highscr.$$$ and the message says where.
+class UnreadableFile : public HighScoreFile {
+ protected:
+  void ExpectLoadFailsAndSaveKeepsTheFile(const std::string& loadError) {
+    HighScoreTable table;
+    EXPECT_EQ(LoadError(table), loadError);
+    ExpectDefaults(table);
+    EXPECT_TRUE(table.fileUnreadable);
+
+    table.entries.fill({2, 40});
+    try {
+      SaveHighScores(table, dir_);
+      ADD_FAILURE() << "the save replaced a file it could not read";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "highscr.qwe could not be read when the game started, so it was not replaced. "
+                "Your score is kept in highscr.$$$.");
+    }
+    EXPECT_EQ(Read("highscr.$$$"), NewTableText());
+  }
+};
+
+TEST_F(UnreadableFile, WithoutReadPermission) {
+  const std::string old = Lines(NumberLines());
+  Write(old);
+  fs::permissions(dir_ / "highscr.qwe", fs::perms::none);
+  {
+    WithoutAccessOverride asAPlayer;
+    ExpectLoadFailsAndSaveKeepsTheFile("Cannot open file highscr.qwe");
+  }
+  fs::permissions(dir_ / "highscr.qwe", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Read(), old);
+}
+
+// Reading this process's memory at address 0 fails with EIO, for root as well.
+TEST_F(UnreadableFile, ThatFailsToRead) {
+  fs::create_symlink("/proc/self/mem", dir_ / "highscr.qwe");
+  ExpectLoadFailsAndSaveKeepsTheFile("I/O error 5");  // EIO
+  EXPECT_EQ(fs::read_symlink(dir_ / "highscr.qwe"), "/proc/self/mem");
+}
+
+TEST_F(UnreadableFile, ThatIsADirectory) {
+  fs::create_directory(dir_ / "highscr.qwe");
+  Write("keep", "highscr.qwe/inside");
+  ExpectLoadFailsAndSaveKeepsTheFile("Cannot open file highscr.qwe");
+  EXPECT_EQ(Read("highscr.qwe/inside"), "keep");
 }
 
 }  // namespace
