@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app_fonts.h"
+#include "input/game_pad.h"
 #include "main_form.h"
 #include "message_text.h"
 #include "sound/sound_bank.h"
@@ -24,5 +25,6 @@ int main(int argc, char* argv[]) {
   }
   zandrel::TMainForm mainForm(*sound);
   mainForm.show();
+  zandrel::GamePad gamePad(mainForm);
   return application.exec();
 }
