@@ -10,10 +10,11 @@ import traceback
 import harness
 import scenarios_errors
 import scenarios_idle
+import scenarios_packs
 import scenarios_play
 
 SCENARIOS = {}
-for module in (scenarios_idle, scenarios_play, scenarios_errors):
+for module in (scenarios_idle, scenarios_play, scenarios_errors, scenarios_packs):
     SCENARIOS.update(module.SCENARIOS)
 
 
