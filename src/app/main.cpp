@@ -15,6 +15,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName("Zandrel");
   zandrel::InstallFontSubstitutions();
 
+  // SDL's set-up is not thread-safe: the controllers' part of it comes before the sound, which
+  // may set up its device on a thread of its own. Declared first, it is also shut down last.
+  zandrel::GamePad gamePad;
   std::unique_ptr<zandrel::SoundBank> sound;
   try {
     sound = std::make_unique<zandrel::SoundBank>();
@@ -25,6 +28,6 @@ int main(int argc, char* argv[]) {
   }
   zandrel::TMainForm mainForm(*sound);
   mainForm.show();
-  zandrel::GamePad gamePad(mainForm);
+  gamePad.Connect(mainForm);
   return application.exec();
 }

@@ -36,7 +36,7 @@ std::optional<PadButton> MappedButton(int sdlButton) {
 
 }  // namespace
 
-GamePad::GamePad(PadTarget& target) : target(target) {
+GamePad::GamePad() {
   // SIGINT and SIGTERM must still end the program, and the buttons are taken by where they sit
   // (South is South on every brand of pad), not by the letters printed on them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -48,6 +48,10 @@ GamePad::GamePad(PadTarget& target) : target(target) {
   }
   poll.setTimerType(Qt::CoarseTimer);
   connect(&poll, &QTimer::timeout, this, [this] { Poll(); });
+}
+
+void GamePad::Connect(PadTarget& newTarget) {
+  target = &newTarget;
   Poll();
 }
 
@@ -59,7 +63,7 @@ GamePad::~GamePad() {
 
 // Only joystick and controller events are taken from SDL's queue: the sound takes its own.
 void GamePad::Poll() {
-  if (!ready) return;
+  if (!ready || target == nullptr) return;
   SDL_PumpEvents();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, kFirstPadEvent, kLastPadEvent) > 0) {
@@ -103,11 +107,11 @@ void GamePad::Close(int instance) {
   if (found == controllers.end()) return;
   SDL_GameControllerClose(found->second.handle);
   controllers.erase(found);
-  Run(CommandForUnplug(target.Scene()));
+  Run(CommandForUnplug(target->Scene()));
 }
 
 void GamePad::Button(int sdlButton) {
-  if (const auto button = MappedButton(sdlButton)) Run(CommandFor(*button, target.Scene()));
+  if (const auto button = MappedButton(sdlButton)) Run(CommandFor(*button, target->Scene()));
 }
 
 void GamePad::Axis(int instance, int sdlAxis, int value) {
@@ -116,7 +120,7 @@ void GamePad::Axis(int instance, int sdlAxis, int value) {
   if (found == controllers.end()) return;
   const auto axis = sdlAxis == SDL_CONTROLLER_AXIS_LEFTX ? StickPush::Axis::X : StickPush::Axis::Y;
   if (const auto direction = found->second.stick.Move(axis, value)) {
-    Run(CommandFor(*direction, target.Scene()));
+    Run(CommandFor(*direction, target->Scene()));
   }
 }
 
@@ -125,10 +129,10 @@ void GamePad::Run(PadCommand command) {
     case PadCommand::Kind::None:
       break;
     case PadCommand::Kind::Key:
-      target.FormKeyDown(command.key);
+      target->FormKeyDown(command.key);
       break;
     case PadCommand::Kind::PanelOk:
-      target.PressPanelOk();
+      target->PressPanelOk();
       break;
   }
 }

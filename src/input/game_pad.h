@@ -16,12 +16,16 @@ namespace zandrel {
 // Start starts a game or pauses it. Controllers come and go while the game runs.
 class GamePad : public QObject {
  public:
-  // Without SDL's game-controller support the game simply has no controllers.
-  explicit GamePad(PadTarget& target);
+  // Sets up SDL's game-controller support; without it the game simply has no controllers.
+  // SDL's set-up is not thread-safe, so this comes before anything that may use SDL on another
+  // thread.
+  GamePad();
   ~GamePad() override;
   GamePad(const GamePad&) = delete;
   GamePad& operator=(const GamePad&) = delete;
 
+  // From now on the controllers act on target, which must outlive the polling (the event loop).
+  void Connect(PadTarget& target);
   // Reads what the controllers did since the last call and acts on it; the poll timer calls it.
   void Poll();
   int Attached() const { return static_cast<int>(controllers.size()); }
@@ -45,7 +49,7 @@ class GamePad : public QObject {
   void Axis(int instance, int sdlAxis, int value);
   void Run(PadCommand command);
 
-  PadTarget& target;
+  PadTarget* target = nullptr;
   bool ready = false;
   std::map<int, Controller> controllers;  // by SDL's joystick instance id
   QTimer poll;

@@ -16,7 +16,8 @@ class GamePadTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     Open();
-    pad = std::make_unique<GamePad>(*form);
+    pad = std::make_unique<GamePad>();
+    pad->Connect(*form);
   }
   void TearDown() override {
     if (stick != nullptr) Unplug();
