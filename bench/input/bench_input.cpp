@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <chrono>
+#include <optional>
 
 #include "input/game_pad.h"
 
@@ -77,10 +79,12 @@ void BM_PadPollingCpu(benchmark::State& state) {
   double percent = 0;
   for (auto _ : state) {
     const double before = ProcessSeconds();
+    const auto start = std::chrono::steady_clock::now();
     QEventLoop loop;
     QTimer::singleShot(3000, &loop, &QEventLoop::quit);
     loop.exec();
-    percent = 100 * (ProcessSeconds() - before) / 3.0;
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    percent = 100 * (ProcessSeconds() - before) / wall.count();
   }
   state.counters["cpu_percent"] = percent;
   state.counters["poll_ms"] = pad.PollInterval();
