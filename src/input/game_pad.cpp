@@ -57,7 +57,9 @@ void GamePad::Connect(PadTarget& newTarget) {
 
 GamePad::~GamePad() {
   if (!ready) return;
-  for (auto& [instance, controller] : controllers) SDL_GameControllerClose(controller.handle);
+  for (const auto& [instance, stick] : controllers) {
+    SDL_GameControllerClose(SDL_GameControllerFromInstanceID(instance));
+  }
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -99,13 +101,13 @@ void GamePad::Open(int deviceIndex) {
     SDL_GameControllerClose(handle);  // SDL counts opens: this one only drops the extra count
     return;
   }
-  controllers[instance].handle = handle;
+  controllers.emplace(instance, StickPush{});
 }
 
 void GamePad::Close(int instance) {
   const auto found = controllers.find(instance);
   if (found == controllers.end()) return;
-  SDL_GameControllerClose(found->second.handle);
+  SDL_GameControllerClose(SDL_GameControllerFromInstanceID(instance));
   controllers.erase(found);
   Run(CommandForUnplug(target->Scene()));
 }
@@ -119,7 +121,7 @@ void GamePad::Axis(int instance, int sdlAxis, int value) {
   const auto found = controllers.find(instance);
   if (found == controllers.end()) return;
   const auto axis = sdlAxis == SDL_CONTROLLER_AXIS_LEFTX ? StickPush::Axis::X : StickPush::Axis::Y;
-  if (const auto direction = found->second.stick.Move(axis, value)) {
+  if (const auto direction = found->second.Move(axis, value)) {
     Run(CommandFor(*direction, target->Scene()));
   }
 }

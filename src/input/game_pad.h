@@ -6,7 +6,6 @@
 
 #include "pad_target.h"
 
-struct _SDL_GameController;
 union SDL_Event;
 
 namespace zandrel {
@@ -37,11 +36,6 @@ class GamePad : public QObject {
   static constexpr int kDetachedInterval = 1000;
 
  private:
-  struct Controller {
-    _SDL_GameController* handle = nullptr;
-    StickPush stick;
-  };
-
   void Handle(const SDL_Event& event);
   void Open(int deviceIndex);
   void Close(int instance);
@@ -51,7 +45,7 @@ class GamePad : public QObject {
 
   PadTarget* target = nullptr;
   bool ready = false;
-  std::map<int, Controller> controllers;  // by SDL's joystick instance id
+  std::map<int, StickPush> controllers;  // the open controllers, by SDL's instance id
   QTimer poll;
 };
 
