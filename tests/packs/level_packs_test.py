@@ -110,6 +110,15 @@ class LevelPacks(unittest.TestCase):
         _, _, files = self.started()
         self.assertEqual(files, {f"b{n}.qwe" for n in range(1, 13)} | {"sndfx.sdl"})
 
+    def test_a_pack_kept_in_its_own_working_directory_plays_there_untouched(self):
+        pack = self.pack(os.path.join("data home", "zandrel", "packs", "kept"))
+        os.remove(os.path.join(pack, "b50.qwe"))
+        run = self.launch("--levels", pack)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        cwd, _, files = self.started()
+        self.assertEqual(cwd, pack)
+        self.assertEqual(files, {f"b{n}.qwe" for n in range(1, 50)} | {"sndfx.sdl"})
+
     def test_pack_names_map_to_safe_directories_inside_packs(self):
         cases = [
             ("My Levels", "My_Levels"),
