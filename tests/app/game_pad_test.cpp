@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 
@@ -184,6 +185,22 @@ TEST_F(GamePadTest, NameEntryStaysOnTheKeyboard) {
   EXPECT_FALSE(Shown("PanelOK"));
   EXPECT_FALSE(Timer("TimerSpel")->isActive());
   EXPECT_EQ(form->focusWidget(), Find<QLineEdit>("Hightext"));
+}
+
+// A message box is answered on the keyboard; the game under it stays as it is.
+TEST_F(GamePadTest, NothingActsUnderAModalBox) {
+  PlugIn();
+  QDialog box(form.get());
+  box.setModal(true);
+  box.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &box);
+  Press(SDL_CONTROLLER_BUTTON_START);
+  Press(SDL_CONTROLLER_BUTTON_Y);
+  EXPECT_FALSE(Timer("TimerSpel")->isActive());
+  EXPECT_FALSE(Shown("HighPanel"));
+  box.hide();
+  Press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_TRUE(Timer("TimerSpel")->isActive());
 }
 
 // The poll timer alone notices the controller and its presses.
