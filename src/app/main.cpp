@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app_fonts.h"
+#include "input/game_pad.h"
 #include "main_form.h"
 #include "message_text.h"
 #include "single_instance.h"
@@ -20,6 +21,10 @@ int main(int argc, char* argv[]) {
   const zandrel::DirectoryClaim claim = instance.TakeDirectory();
   if (claim != zandrel::DirectoryClaim::Taken) return instance.ReportOtherGame(claim);
 
+  // SDL's set-up is not thread-safe: the controllers' part of it comes before the sound, which
+  // may set up its device on a thread of its own. Declared first, it is also shut down last.
+  zandrel::GamePad gamePad;
+
   std::unique_ptr<zandrel::SoundBank> sound;
   try {
     sound = std::make_unique<zandrel::SoundBank>();
@@ -31,5 +36,6 @@ int main(int argc, char* argv[]) {
   zandrel::TMainForm mainForm(*sound);
   instance.RaiseOnRequest(&mainForm);
   mainForm.show();
+  gamePad.Connect(mainForm);
   return application.exec();
 }

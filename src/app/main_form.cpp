@@ -118,7 +118,11 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  Guarded([this, code] { RunMenuEntry(game->FormKeyDown(code)); });
+  FormKeyDown(code);
+}
+
+void TMainForm::FormKeyDown(int key) {
+  Guarded([this, key] { RunMenuEntry(game->FormKeyDown(key)); });
 }
 
 // Tab walks among the name box and the OK buttons only. The window takes the keys back solely

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/score_popup.h"
 #include "highscore/high_score_table.h"
+#include "input/pad_target.h"
 #include "sound/sound_player.h"
 
 class QLabel;
@@ -27,7 +28,7 @@ class OkButton;
 
 // The game's one window. It owns the widgets, turns keys, clicks and timer events into calls on
 // the model, shows the model's state after every handler and reports every error in a box.
-class TMainForm : public QWidget, public GameHost {
+class TMainForm : public QWidget, public GameHost, public PadTarget {
   Q_OBJECT
 
  public:
@@ -57,6 +58,10 @@ class TMainForm : public QWidget, public GameHost {
   void ShowScorePopup(std::string_view text) override;
   void EndGame() override;
   void LevelFileError() override;
+
+  void FormKeyDown(int key) override;
+  PadScene Scene() const override;
+  void PressPanelOk() override;
 
   Game& Model() { return *game; }
   const ScorePopup& Popup() const { return popup; }

@@ -11,10 +11,12 @@ import harness
 import scenarios_errors
 import scenarios_idle
 import scenarios_instances
+import scenarios_packs
 import scenarios_play
 
 SCENARIOS = {}
-for module in (scenarios_idle, scenarios_play, scenarios_errors, scenarios_instances):
+for module in (scenarios_idle, scenarios_play, scenarios_errors, scenarios_instances,
+               scenarios_packs):
     SCENARIOS.update(module.SCENARIOS)
 
 

@@ -11,15 +11,18 @@
 #include "level_checker.h"
 #include "level_run.h"
 #include "play_report.h"
+#include "template_pack.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: zandrel-levels check DIR|FILE...\n"
+    "usage: zandrel-levels new DIR\n"
+    "       zandrel-levels check DIR|FILE...\n"
     "       zandrel-levels play DIR --seeds N [--levels A-B] [--csv FILE] [--ticks LIMIT]\n"
     "                           [--human | --reaction TICKS]\n"
     "       zandrel-levels watch DIR LEVEL [--seed S] [--every K] [--ticks LIMIT]\n"
     "                           [--human | --reaction TICKS]\n"
+    "new writes a template pack of fifty levels to edit into DIR.\n"
     "check prints every fault as file:line:column: message and fails if there is one.\n"
     "play fails when a level is cleared in fewer than 3 of 5 runs; watch prints the board.\n"
     "--human plays like a person: it sees the board 3 ticks (300 ms) late and presses one key\n"
@@ -155,6 +158,8 @@ int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string command = argv[1];
   const std::vector<std::string> args(argv + 2, argv + argc);
+  if (command == "new")
+    return args.size() == 1 ? zandrel::NewPack(args[0], std::cout, std::cerr) : Usage();
   if (command == "check") return Check(args);
   if (command == "play") return Play(args);
   if (command == "watch") return Watch(args);

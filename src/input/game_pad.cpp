@@ -1,0 +1,142 @@
+#include "game_pad.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <optional>
+
+namespace zandrel {
+
+namespace {
+
+constexpr Uint32 kFirstPadEvent = SDL_JOYAXISMOTION;
+// SDL numbers the joystick and game-controller events below the touch events.
+constexpr Uint32 kLastPadEvent = SDL_FINGERDOWN - 1;
+
+std::optional<PadButton> MappedButton(int sdlButton) {
+  switch (sdlButton) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return PadButton::South;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return PadButton::North;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadButton::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadButton::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadButton::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadButton::Left;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+GamePad::GamePad() {
+  // SIGINT and SIGTERM must still end the program, and the buttons are taken by where they sit
+  // (South is South on every brand of pad), not by the letters printed on them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+  ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!ready) {
+    std::fprintf(stderr, "zandrel: no game controllers: %s\n", SDL_GetError());
+    return;
+  }
+  poll.setTimerType(Qt::CoarseTimer);
+  connect(&poll, &QTimer::timeout, this, [this] { Poll(); });
+}
+
+void GamePad::Connect(PadTarget& newTarget) {
+  target = &newTarget;
+  Poll();
+}
+
+GamePad::~GamePad() {
+  if (!ready) return;
+  for (const auto& [instance, stick] : controllers) {
+    SDL_GameControllerClose(SDL_GameControllerFromInstanceID(instance));
+  }
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+// Only joystick and controller events are taken from SDL's queue: the sound takes its own.
+void GamePad::Poll() {
+  if (!ready || target == nullptr) return;
+  SDL_PumpEvents();
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, kFirstPadEvent, kLastPadEvent) > 0) {
+    Handle(event);
+  }
+  poll.start(controllers.empty() ? kDetachedInterval : kAttachedInterval);
+}
+
+void GamePad::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      Open(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      Close(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      Button(event.cbutton.button);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      Axis(event.caxis.which, event.caxis.axis, event.caxis.value);
+      break;
+    default:
+      break;  // the raw joystick events behind the controller events
+  }
+}
+
+void GamePad::Open(int deviceIndex) {
+  SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex);
+  if (handle == nullptr) return;
+  const int instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(handle));
+  if (controllers.contains(instance)) {
+    SDL_GameControllerClose(handle);  // SDL counts opens: this one only drops the extra count
+    return;
+  }
+  controllers.emplace(instance, StickPush{});
+}
+
+void GamePad::Close(int instance) {
+  const auto found = controllers.find(instance);
+  if (found == controllers.end()) return;
+  SDL_GameControllerClose(SDL_GameControllerFromInstanceID(instance));
+  controllers.erase(found);
+  Run(CommandForUnplug(target->Scene()));
+}
+
+void GamePad::Button(int sdlButton) {
+  if (const auto button = MappedButton(sdlButton)) Run(CommandFor(*button, target->Scene()));
+}
+
+void GamePad::Axis(int instance, int sdlAxis, int value) {
+  if (sdlAxis != SDL_CONTROLLER_AXIS_LEFTX && sdlAxis != SDL_CONTROLLER_AXIS_LEFTY) return;
+  const auto found = controllers.find(instance);
+  if (found == controllers.end()) return;
+  const auto axis = sdlAxis == SDL_CONTROLLER_AXIS_LEFTX ? StickPush::Axis::X : StickPush::Axis::Y;
+  if (const auto direction = found->second.Move(axis, value)) {
+    Run(CommandFor(*direction, target->Scene()));
+  }
+}
+
+void GamePad::Run(PadCommand command) {
+  switch (command.kind) {
+    case PadCommand::Kind::None:
+      break;
+    case PadCommand::Kind::Key:
+      target->FormKeyDown(command.key);
+      break;
+    case PadCommand::Kind::PanelOk:
+      target->PressPanelOk();
+      break;
+  }
+}
+
+}  // namespace zandrel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pad_mapping.h"
+
+namespace zandrel {
+
+// The window as the controllers reach it.
+class PadTarget {
+ public:
+  virtual ~PadTarget() = default;
+  virtual PadScene Scene() const = 0;
+  // The window's key handler, given a key code as if it came from the keyboard.
+  virtual void FormKeyDown(int key) = 0;
+  // Presses the OK button of the open panel.
+  virtual void PressPanelOk() = 0;
+};
+
+}  // namespace zandrel
