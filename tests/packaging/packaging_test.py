@@ -128,9 +128,23 @@ def install(r, debs):
               "both packages installed")
     ok, output = run(r, "the installed launcher answers --version", [LAUNCHER, "--version"])
     r.expect(output == f"zandrel {r.version}", "it reports the build's version", output)
-    for icon in (f"/usr/share/icons/hicolor/48x48/apps/{APP_ID}.png",
-                 f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg"):
+    entry = desktop_entry(f"/usr/share/applications/{APP_ID}.desktop")
+    r.expect(os.path.exists(os.path.join("/usr/games", entry.get("Exec", "?"))),
+             "the menu's command is the installed launcher", entry.get("Exec", "no Exec"))
+    for icon in (f"/usr/share/icons/hicolor/48x48/apps/{entry.get('Icon')}.png",
+                 f"/usr/share/icons/hicolor/scalable/apps/{entry.get('Icon')}.svg"):
         r.expect(os.path.exists(icon), f"the menu finds its icon {icon}")
+
+
+def desktop_entry(path):
+    """The keys of a desktop entry's main group."""
+    keys = {}
+    with open(path) as f:
+        for line in f:
+            key, equals, value = line.strip().partition("=")
+            if equals:
+                keys[key] = value
+    return keys
 
 
 def first_start(s, home):
