@@ -1,33 +1,53 @@
 # The README's commands. `make run` installs, builds and starts the game;
 # `make check` installs, builds and runs every test.
+# `make install` installs the game under PREFIX (default /usr/local), or DESTDIR too;
+# `make package` builds the Debian packages into $(BUILD)/packages/.
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS = -G Ninja -DZANDREL_WERROR=$(or $(ZANDREL_WERROR),OFF)
 
-.PHONY: all deps build run check test slow asan fuzz format format-check bench e2e screenshots levels-plot clean
+.PHONY: all deps deps-game build run check test slow asan fuzz format format-check bench e2e \
+        screenshots levels-plot install package clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+deps-game:
+	@scripts/install-deps --game
 
-build: $(BUILD)/build.ninja
+# The full build, tests and benchmarks included, whatever `make run` configured before.
+build:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZANDREL_TESTS=ON -DZANDREL_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: deps build
+# The game alone: a first build is configured without the tests and benchmarks.
+run: deps-game
+	@[ -f $(BUILD)/build.ninja ] || \
+	  cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZANDREL_TESTS=OFF -DZANDREL_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target game
 	scripts/zandrel
+
+# The prefix is configured, so that the man pages name the installed data where it is.
+install:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
+	  $$([ -f $(BUILD)/build.ninja ] || echo -DZANDREL_TESTS=OFF -DZANDREL_BENCH=OFF)
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake --install $(BUILD)
+
+package:
+	scripts/build-packages $(BUILD)/packages $(JOBS)
 
 check: deps format-check build test asan fuzz
 
 # Tests labelled slow (long stress loops) have short versions in the suite; `make slow` runs them.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE slow
+	ZANDREL_JOBS=$(JOBS) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE slow
 
 slow: build
 	ctest --test-dir $(BUILD) --output-on-failure -L slow
@@ -56,7 +76,7 @@ bench: build
 	scripts/run-benchmarks $(BUILD)
 
 e2e: build
-	ctest --test-dir $(BUILD) --output-on-failure -L e2e
+	ZANDREL_JOBS=$(JOBS) ctest --test-dir $(BUILD) --output-on-failure -L e2e
 
 # The autoplayer's results for all fifty levels (a perfect player and a human-like one with a
 # 300 ms reaction), drawn as docs/levels.svg. The plot is drawn even

@@ -15,6 +15,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Zandrel");
   QApplication::setApplicationDisplayName("Zandrel");
+  // Desktops match the window to its desktop entry and icon by this id (the Wayland app id).
+  QApplication::setDesktopFileName(ZANDREL_APP_ID);
   zandrel::InstallFontSubstitutions();
 
   zandrel::SingleInstance instance(QDir::currentPath());
