@@ -148,8 +148,8 @@ class LevelPacks(unittest.TestCase):
         cases = [
             (["--levels", "nowhere"], 1, "no level pack directory at nowhere"),
             (["--levels", "empty"], 1, "no b1.qwe in empty; a level pack holds b1.qwe"),
-            (["--levels"], 2, "--levels needs a directory"),
-            (["--levels="], 2, "--levels needs a directory"),
+            (["--levels"], 2, "option '--levels' needs a directory"),
+            (["--levels="], 2, "option '--levels' needs a directory"),
         ]
         for args, status, message in cases:
             with self.subTest(args=args):
