@@ -1,14 +1,16 @@
 #include <QApplication>
-#include <QMessageBox>
 #include <memory>
 #include <stdexcept>
 
 #include "app_fonts.h"
 #include "main_form.h"
 #include "message_text.h"
+#include "settings_file.h"
 #include "sound/sound_bank.h"
+#include "window_scale.h"
 
 int main(int argc, char* argv[]) {
+  if (!zandrel::ApplyWindowScale(argc, argv)) return 2;
   QApplication application(argc, argv);
   QApplication::setApplicationName("Zandrel");
   QApplication::setApplicationDisplayName("Zandrel");
@@ -18,11 +20,11 @@ int main(int argc, char* argv[]) {
   try {
     sound = std::make_unique<zandrel::SoundBank>();
   } catch (const std::exception& e) {
-    QMessageBox::critical(nullptr, "Zandrel",
-                          zandrel::WithFinalPeriod(QString::fromUtf8(e.what())));
+    zandrel::ShowErrorBox(nullptr, zandrel::WithFinalPeriod(QString::fromUtf8(e.what())));
     return 1;
   }
   zandrel::TMainForm mainForm(*sound);
+  mainForm.UseSettingsFile(zandrel::DefaultSettingsPath());
   mainForm.show();
   return application.exec();
 }

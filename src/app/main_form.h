@@ -16,6 +16,7 @@
 
 class QLabel;
 class QListWidget;
+class QScreen;
 
 namespace zandrel {
 
@@ -53,6 +54,13 @@ class TMainForm : public QWidget, public GameHost {
   void TimerHighTimer();
   void TimerCoolTimer();
 
+  // Reads the remembered settings from this file and writes them back to it when they change.
+  // Without one nothing is remembered.
+  void UseSettingsFile(const QString& path);
+  // F11: the full-screen window or an ordinary one with a frame.
+  void ToggleWindowed();
+  bool Windowed() const { return windowed; }
+
   void PlayOnce(int slot) override;
   void ShowScorePopup(std::string_view text) override;
   void EndGame() override;
@@ -85,6 +93,7 @@ class TMainForm : public QWidget, public GameHost {
   void RunMenuEntry(MenuEntry entry);
   void SubmitHighScore();
   void RestoreNameEntryControls();
+  int NameLengthShownWhole(int level) const;
   void ShowHighScoreRows();
   void ShowHighlight();
   void TogglePanel(QWidget* panel);
@@ -102,6 +111,16 @@ class TMainForm : public QWidget, public GameHost {
   void BuildTimers();
   void SetCursors();
 
+  void ShowInWindowMode();
+  void EnterFullScreen();
+  void LeaveFullScreen();
+  void WatchScreen();
+  void FollowScreen(QScreen* display);
+  void RefitScreen();
+  void PauseForAbsence();
+  void MusicSwitchToSound();
+  void SaveSettings();
+
   SoundPlayer& sound;
   std::filesystem::path dataDirectory;
   std::unique_ptr<RandomSource> random;
@@ -114,6 +133,11 @@ class TMainForm : public QWidget, public GameHost {
   bool startedUp = false;
   bool errorBoxOpen = false;
   int handlerDepth = 0;
+  bool activated = false;      // the window has been the active window at least once
+  bool soundAttached = false;  // the sound library loaded and its voices built
+  bool windowed = false;
+  QString settingsFile;
+  QMetaObject::Connection screenWatch;
 
   QLabel* imageBack = nullptr;
   ClickLabel* imageStart = nullptr;
