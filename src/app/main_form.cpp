@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -34,7 +35,12 @@ QTimer* MakeTimer(QObject* parent, const char* name, int interval) {
 
 TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
                      std::unique_ptr<RandomSource> random)
-    : sound(sound), dataDirectory(std::move(dataDirectory)), random(std::move(random)) {
+    : sound(sound),
+      dataDirectory(std::move(dataDirectory)),
+      random(std::move(random)),
+      pictures(QGuiApplication::primaryScreen() != nullptr
+                   ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                   : 1.0) {
   messageBox = [this](const QString& text) { ShowErrorBox(this, text); };
   BuildWindow();
   BuildTimers();
