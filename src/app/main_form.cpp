@@ -91,7 +91,7 @@ bool TMainForm::event(QEvent* event) {
       StartUp();
       break;
     case QEvent::WindowDeactivate:
-      if (activated) PauseForAbsence();
+      if (activated && modeSwitch.hasExpired()) PauseForAbsence();
       break;
     case QEvent::WindowStateChange:
       if (isMinimized()) PauseForAbsence();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -138,6 +139,9 @@ class TMainForm : public QWidget, public GameHost {
   bool windowed = false;
   QString settingsFile;
   QMetaObject::Connection screenWatch;
+  // Switching between full screen and a framed window makes the window anew, and the window
+  // manager takes the activation away for a moment: that is no player looking away.
+  QDeadlineTimer modeSwitch;
 
   QLabel* imageBack = nullptr;
   ClickLabel* imageStart = nullptr;

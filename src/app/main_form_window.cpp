@@ -9,8 +9,11 @@ namespace zandrel {
 
 namespace {
 
-// The ordinary window shows the layout as a 1024 × 768 screen would.
+// The ordinary window shows the layout as a 1024 × 768 screen would, or as much of it as the
+// screen holds beside a window manager's frame.
 constexpr QSize kWindowedSize(1024, 768);
+constexpr QSize kFrameRoom(16, 48);
+constexpr int kModeSwitchMilliseconds = 1000;
 
 }  // namespace
 
@@ -38,7 +41,7 @@ void TMainForm::LeaveFullScreen() {
   QScreen* display = screen();
   if (display == nullptr) return;
   const QRect area = display->availableGeometry();
-  QRect placed({0, 0}, kWindowedSize.boundedTo(area.size()));
+  QRect placed({0, 0}, kWindowedSize.boundedTo(area.size() - kFrameRoom));
   placed.moveCenter(area.center());
   setGeometry(placed);
 }
@@ -49,6 +52,7 @@ void TMainForm::ToggleWindowed() {
     SaveSettings();
     // Before the first activation the window keeps its first place; the choice applies then.
     if (!startedUp) return;
+    modeSwitch.setRemainingTime(kModeSwitchMilliseconds);
     ShowInWindowMode();
     raise();
     activateWindow();

@@ -125,7 +125,8 @@ TEST_F(Desktop, F11SwitchesToAFramedWindowOfTheLayoutsSizeAndBack) {
   EXPECT_FALSE(form->isFullScreen());
   EXPECT_FALSE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
   const QRect area = form->screen()->availableGeometry();
-  EXPECT_EQ(form->size(), QSize(1024, 768).boundedTo(area.size()));
+  const QSize frameRoom(16, 48);
+  EXPECT_EQ(form->size(), QSize(1024, 768).boundedTo(area.size() - frameRoom));
   EXPECT_LE((form->geometry().center() - area.center()).manhattanLength(), 2) << "centred";
   EXPECT_EQ(Find("Imageback")->pos(), QPoint(form->width() / 2 - 400, form->height() / 2 - 320))
       << "the layout is centred in it";
@@ -157,7 +158,8 @@ TEST_F(Desktop, TheRememberedSettingsApplyAtTheNextStart) {
       << "the music is muted before it starts";
   EXPECT_TRUE(form->Windowed());
   EXPECT_FALSE(form->isFullScreen());
-  EXPECT_EQ(form->size(), QSize(1024, 768).boundedTo(form->screen()->availableGeometry().size()));
+  EXPECT_EQ(form->size(),
+            QSize(1024, 768).boundedTo(form->screen()->availableGeometry().size() - QSize(16, 48)));
   EXPECT_TRUE(messages.empty());
 }
 
