@@ -28,7 +28,8 @@ constexpr int kBackgroundWidth = 800;
 constexpr int kBackgroundHeight = 640;
 constexpr QSize kCreditSize(400, 281);
 constexpr QSize kHighPanelSize(388, 285);
-constexpr int kCreditLeft = 64;  // the credit lines' common left edge
+// The credit lines share one left edge, their block centred under the title.
+constexpr int kCreditLeft = 76;
 constexpr int kCreditWidth = 300;
 
 int Half(int x) {
