@@ -1,4 +1,5 @@
 #include <wayland-client.h>
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <QByteArray>
@@ -46,6 +47,33 @@ std::string RootResources(xcb_connection_t* connection, xcb_window_t root) {
   return std::string(text, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
 }
 
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The primary monitor, else the first, as Qt opens its windows there; nullopt without RandR 1.5.
+std::optional<PixelSize> PrimaryMonitor(xcb_connection_t* connection, xcb_window_t root) {
+  const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection, &xcb_randr_id);
+  if (randr == nullptr || randr->present == 0) return std::nullopt;
+  std::unique_ptr<xcb_randr_query_version_reply_t, decltype(&std::free)> version(
+      xcb_randr_query_version_reply(connection, xcb_randr_query_version(connection, 1, 5), nullptr),
+      &std::free);
+  if (!version || (version->major_version == 1 && version->minor_version < 5)) return std::nullopt;
+  std::unique_ptr<xcb_randr_get_monitors_reply_t, decltype(&std::free)> monitors(
+      xcb_randr_get_monitors_reply(connection, xcb_randr_get_monitors(connection, root, 1),
+                                   nullptr),
+      &std::free);
+  if (!monitors) return std::nullopt;
+  std::optional<PixelSize> found;
+  for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem > 0;
+       xcb_randr_monitor_info_next(&it)) {
+    if (!found || it.data->primary != 0) found = PixelSize{it.data->width, it.data->height};
+    if (it.data->primary != 0) break;
+  }
+  return found;
+}
+
 std::optional<DesktopScreen> ProbeX11() {
   int number = 0;
   std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
@@ -54,8 +82,11 @@ std::optional<DesktopScreen> ProbeX11() {
   xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
   for (; it.rem > 0 && number > 0; --number) xcb_screen_next(&it);
   if (it.rem == 0) return std::nullopt;
+  const PixelSize size =
+      PrimaryMonitor(connection.get(), it.data->root)
+          .value_or(PixelSize{it.data->width_in_pixels, it.data->height_in_pixels});
   const double scale = XftScale(RootResources(connection.get(), it.data->root));
-  return DesktopScreen{it.data->width_in_pixels / scale, it.data->height_in_pixels / scale};
+  return DesktopScreen{size.width / scale, size.height / scale};
 }
 
 // The first output's current mode and its scale.

@@ -109,6 +109,21 @@ def scale_on(scale):
     return scenario
 
 
+def two_monitors(s):
+    """A second, smaller monitor below the first: the scale follows the primary monitor, where
+    the window opens, not the desktop that spans both."""
+    for step in (["--addmode", "DUMMY1", "1024x768"],
+                 ["--output", "DUMMY1", "--mode", "1024x768", "--below", "DUMMY0"]):
+        subprocess.run(["xrandr", *step], env=s.env, check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+    common.start_idle(s)
+    time.sleep(0.8)
+    box = background_box(s.screenshot("primary-monitor"))
+    size = (box[2] - box[0] + 1, box[3] - box[1] + 1)
+    s.report.expect(size == (1200, 960), "the layout is scaled for the 1920 x 1080 monitor",
+                    str(size))
+
+
 def screen_change(s):
     """The screen shrinks during play (xrandr): the full-screen window refits it and the layout
     is centred in the new size. The layout keeps the scale of 1 here, so that it is centred in
@@ -133,4 +148,4 @@ def screen_change(s):
 
 
 SCENARIOS = {"focus-loss": focus_loss, "scale-1920": scale_on(1.5), "scale-3840": scale_on(3.0),
-             "screen-change": screen_change}
+             "screen-change": screen_change, "two-monitors": two_monitors}
