@@ -1,6 +1,7 @@
 """The window on a desktop: the pause when another window takes the focus, the refit when the
 screen changes size, and the layout's scale on large screens, judged by its pixels."""
 
+import os
 import subprocess
 import time
 
@@ -147,5 +148,40 @@ def screen_change(s):
     r.expect(box[:2] == (112, 64), "the layout is centred in the new size", str(box))
 
 
+def remembered(s):
+    """F8 and F11 in the real window, remembered at the next start: the game comes back in a
+    framed window with the music off, and F11 fills the screen again."""
+    common.start_idle(s)
+    r = s.report
+    s.key("F8", "F11")
+    framed = wait_until(lambda: s.x.geometry(s.main_window(0))[2:] == (1008, 720), 5)
+    r.expect(framed is not None, "F11 gives a window of the layout's size beside its frame",
+             common.describe_windows(s))
+    s.screenshot("windowed")
+    s.key("F4")
+    r.require(s.wait_exit(5), "F4 quits")
+    with open(os.path.join(s.out, "config", "zandrel", "zandrel.conf")) as f:
+        text = f.read()
+    r.expect("music=false" in text and "windowed=true" in text, "both choices are written",
+             repr(text))
+
+    s.launch()
+    again = wait_until(lambda: (lambda w: w and s.x.geometry(w)[2:] == (1008, 720))(
+        s.main_window(0)), 10)
+    r.expect(again is not None, "the next start opens the framed window",
+             common.describe_windows(s))
+    mark = s.audio_seconds()
+    wait_until(lambda: s.audio_seconds() > mark + 2.0, 10)
+    cap = s.audio()
+    rms = cap.rms(mark, cap.seconds)
+    r.expect(rms < 30, "and the music stays off", f"rms {rms:.0f}")
+    s.focus(s.main_window(0))
+    s.key("F11")
+    full = wait_until(lambda: s.x.geometry(s.main_window(0)) == (0, 0) + s.size, 5)
+    r.expect(full is not None, "F11 fills the screen again", common.describe_windows(s))
+    s.screenshot("full-screen-again")
+
+
 SCENARIOS = {"focus-loss": focus_loss, "scale-1920": scale_on(1.5), "scale-3840": scale_on(3.0),
-             "screen-change": screen_change, "two-monitors": two_monitors}
+             "screen-change": screen_change, "two-monitors": two_monitors,
+             "remembered": remembered}
