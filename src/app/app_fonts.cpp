@@ -6,7 +6,6 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
   QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
   QFont::insertSubstitution("Brush Script", "Dancing Script");
-  QFont::insertSubstitution("Courier", "Liberation Mono");
 }
 
 QFont PixelFont(const QString& family, int pixels, unsigned style) {

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <memory>
 #include <stdexcept>
 
@@ -8,10 +7,13 @@
 #include "input/game_pad.h"
 #include "main_form.h"
 #include "message_text.h"
+#include "settings_file.h"
 #include "single_instance.h"
 #include "sound/sound_bank.h"
+#include "window_scale.h"
 
 int main(int argc, char* argv[]) {
+  if (!zandrel::ApplyWindowScale(argc, argv)) return 2;
   QApplication application(argc, argv);
   QApplication::setApplicationName("Zandrel");
   QApplication::setApplicationDisplayName("Zandrel");
@@ -31,12 +33,12 @@ int main(int argc, char* argv[]) {
   try {
     sound = std::make_unique<zandrel::SoundBank>();
   } catch (const std::exception& e) {
-    QMessageBox::critical(nullptr, "Zandrel",
-                          zandrel::WithFinalPeriod(QString::fromUtf8(e.what())));
+    zandrel::ShowErrorBox(nullptr, zandrel::WithFinalPeriod(QString::fromUtf8(e.what())));
     return 1;
   }
   zandrel::TMainForm mainForm(*sound);
   instance.RaiseOnRequest(&mainForm);
+  mainForm.UseSettingsFile(zandrel::DefaultSettingsPath());
   mainForm.show();
   gamePad.Connect(mainForm);
   return application.exec();

@@ -1,8 +1,8 @@
 #include "main_form.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScreen>
 #include <utility>
 
@@ -12,6 +12,7 @@
 #include "key_codes.h"
 #include "message_text.h"
 #include "name_box.h"
+#include "settings_file.h"
 
 namespace zandrel {
 
@@ -34,8 +35,13 @@ QTimer* MakeTimer(QObject* parent, const char* name, int interval) {
 
 TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
                      std::unique_ptr<RandomSource> random)
-    : sound(sound), dataDirectory(std::move(dataDirectory)), random(std::move(random)) {
-  messageBox = [this](const QString& text) { QMessageBox::critical(this, "Zandrel", text); };
+    : sound(sound),
+      dataDirectory(std::move(dataDirectory)),
+      random(std::move(random)),
+      pictures(QGuiApplication::primaryScreen() != nullptr
+                   ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                   : 1.0) {
+  messageBox = [this](const QString& text) { ShowErrorBox(this, text); };
   BuildWindow();
   BuildTimers();
   FormCreate();
@@ -75,9 +81,29 @@ void TMainForm::FormCreate() {
   SyncView();
 }
 
+// A player who turns to another window, or minimises this one, finds the game paused on coming
+// back. Without a window manager no window is ever activated, and then nothing is ever
+// deactivated either: only a deactivation that follows an activation counts.
 bool TMainForm::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) StartUp();
+  switch (event->type()) {
+    case QEvent::WindowActivate:
+      activated = true;
+      StartUp();
+      break;
+    case QEvent::WindowDeactivate:
+      if (activated && modeSwitch.hasExpired()) PauseForAbsence();
+      break;
+    case QEvent::WindowStateChange:
+      if (isMinimized()) PauseForAbsence();
+      break;
+    default:
+      break;
+  }
   return QWidget::event(event);
+}
+
+void TMainForm::PauseForAbsence() {
+  Guarded([this] { game->PauseIfPlaying(); });
 }
 
 // Without a window manager no window is ever activated, so the first show starts up too.
@@ -91,15 +117,17 @@ void TMainForm::StartUp() {
   startedUp = true;
   if (!createError.isEmpty()) Guarded([this] { ReportError(createError); });
   FormActivate();
+  WatchScreen();
 }
 
 void TMainForm::FormActivate() {
   Guarded([this] {
-    sound.LoadSoundLibrary((dataDirectory / "sndfx.sdl").string());
+    // A name in the working directory is given as it stands, so that messages name "sndfx.sdl".
+    sound.LoadSoundLibrary((dataDirectory / "sndfx.sdl").lexically_normal().string());
     sound.AttachSoundLibrary();
-    showMaximized();
-    // Plain X servers have no window manager to maximise the window.
-    if (QScreen* display = screen()) setGeometry(display->geometry());
+    soundAttached = true;
+    if (labelOnOff->text() == kMusicOff) MusicSwitchToSound();  // switched off at the last run
+    ShowInWindowMode();
     raise();
     activateWindow();
     ResetGame();
@@ -113,6 +141,10 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F11) {
+    if (!event->isAutoRepeat()) ToggleWindowed();
+    return;
+  }
   const int code = GameKeyCode(event->key());
   if (code == 0) {
     QWidget::keyPressEvent(event);
@@ -220,8 +252,25 @@ void TMainForm::HidePanel(QWidget* panel) {
 void TMainForm::ToggleMusicLabel() {
   Guarded([this] {
     labelOnOff->setText(labelOnOff->text() == kMusicOff ? kMusicOn : kMusicOff);
-    sound.SetMuted(kMusicSlot, labelOnOff->text() == kMusicOff);
+    SaveSettings();
+    MusicSwitchToSound();
   });
+}
+
+// Without a sound library there is no music to mute: the switch then only turns its caption.
+void TMainForm::MusicSwitchToSound() {
+  if (soundAttached) sound.SetMuted(kMusicSlot, labelOnOff->text() == kMusicOff);
+}
+
+void TMainForm::UseSettingsFile(const QString& path) {
+  settingsFile = path;
+  const Settings settings = ReadSettings(path);
+  labelOnOff->setText(settings.musicOn ? kMusicOn : kMusicOff);
+  windowed = settings.windowed;
+}
+
+void TMainForm::SaveSettings() {
+  WriteSettings(settingsFile, {labelOnOff->text() != kMusicOff, windowed});
 }
 
 void TMainForm::TimerSpelTimer() {
@@ -247,6 +296,8 @@ void TMainForm::ShowScorePopup(std::string_view text) {
   popup.ShowScorePopup(text);
 }
 
+// The level-file box shows its text exactly as it stands, without the final period that the
+// error guard adds.
 void TMainForm::LevelFileError() {
   timerSpel->stop();
   ShowMessageBox("File error. Run setup-file again");
@@ -256,7 +307,7 @@ void TMainForm::LevelFileError() {
 // While one error box is open, further errors are dropped rather than stacked over it.
 void TMainForm::ReportError(const QString& text) {
   if (errorBoxOpen) return;
-  ShowMessageBox(text);
+  ShowMessageBox(WithFinalPeriod(text));
 }
 
 // A box runs an event loop of its own. The handlers it dispatches are entries of their own, even
@@ -265,7 +316,7 @@ void TMainForm::ReportError(const QString& text) {
 void TMainForm::ShowMessageBox(const QString& text) {
   const bool boxWasOpen = std::exchange(errorBoxOpen, true);
   const int depth = std::exchange(handlerDepth, 0);
-  messageBox(WithFinalPeriod(text));
+  messageBox(text);
   handlerDepth = depth;
   errorBoxOpen = boxWasOpen;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -17,6 +18,7 @@
 
 class QLabel;
 class QListWidget;
+class QScreen;
 
 namespace zandrel {
 
@@ -54,6 +56,13 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void TimerHighTimer();
   void TimerCoolTimer();
 
+  // Reads the remembered settings from this file and writes them back to it when they change.
+  // Without one nothing is remembered.
+  void UseSettingsFile(const QString& path);
+  // F11: the full-screen window or an ordinary one with a frame.
+  void ToggleWindowed();
+  bool Windowed() const { return windowed; }
+
   void PlayOnce(int slot) override;
   void ShowScorePopup(std::string_view text) override;
   void EndGame() override;
@@ -90,6 +99,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void RunMenuEntry(MenuEntry entry);
   void SubmitHighScore();
   void RestoreNameEntryControls();
+  int NameLengthShownWhole(int level) const;
   void ShowHighScoreRows();
   void ShowHighlight();
   void TogglePanel(QWidget* panel);
@@ -107,6 +117,16 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void BuildTimers();
   void SetCursors();
 
+  void ShowInWindowMode();
+  void EnterFullScreen();
+  void LeaveFullScreen();
+  void WatchScreen();
+  void FollowScreen(QScreen* display);
+  void RefitScreen();
+  void PauseForAbsence();
+  void MusicSwitchToSound();
+  void SaveSettings();
+
   SoundPlayer& sound;
   std::filesystem::path dataDirectory;
   std::unique_ptr<RandomSource> random;
@@ -119,6 +139,14 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   bool startedUp = false;
   bool errorBoxOpen = false;
   int handlerDepth = 0;
+  bool activated = false;      // the window has been the active window at least once
+  bool soundAttached = false;  // the sound library loaded and its voices built
+  bool windowed = false;
+  QString settingsFile;
+  QMetaObject::Connection screenWatch;
+  // Switching between full screen and a framed window makes the window anew, and the window
+  // manager takes the activation away for a moment: that is no player looking away.
+  QDeadlineTimer modeSwitch;
 
   QLabel* imageBack = nullptr;
   ClickLabel* imageStart = nullptr;

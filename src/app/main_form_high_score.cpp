@@ -1,5 +1,8 @@
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
+#include <algorithm>
 
 #include "click_label.h"
 #include "main_form.h"
@@ -30,11 +33,23 @@ void TMainForm::EndGame() {
     game->state.level = level;
     if (!Qualifies(highScores, level, score)) return;
     panelOk->hide();
+    hightext->setMaxLength(NameLengthShownWhole(level));
     hightext->setEnabled(true);
     hightext->setFocus();
     imageHigh->setEnabled(false);
     imageQuit->setEnabled(false);
   });
+}
+
+// The list draws its rows in a fixed pitch between the item margins; the name takes what the
+// result's row leaves of that width.
+int TMainForm::NameLengthShownWhole(int level) const {
+  const int margin =
+      highList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, highList) + 1;
+  const int room = highList->contentsRect().width() - 2 * margin;
+  const int advance = QFontMetrics(highList->font()).horizontalAdvance(QLatin1Char('M'));
+  const auto row = FormatHighScoreRow(level, point->text().toStdString(), "");
+  return std::max(0, room / std::max(1, advance) - static_cast<int>(row.size()));
 }
 
 void TMainForm::HightextKeyDown(int key) {

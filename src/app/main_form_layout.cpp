@@ -28,6 +28,9 @@ constexpr int kBackgroundWidth = 800;
 constexpr int kBackgroundHeight = 640;
 constexpr QSize kCreditSize(400, 281);
 constexpr QSize kHighPanelSize(388, 285);
+// The credit lines share one left edge, their block centred under the title.
+constexpr int kCreditLeft = 76;
+constexpr int kCreditWidth = 300;
 
 int Half(int x) {
   return x / 2;
@@ -93,7 +96,8 @@ QListWidget* HighScoreList(QWidget* parent) {
   list->setObjectName("HighList");
   list->setGeometry(16, 2, 289, 148);
   list->setFrameShape(QFrame::NoFrame);
-  list->setFont(PixelFont("Courier", 16));
+  // A narrow fixed pitch (8 pixels an advance) shows a whole row with a ten-letter name.
+  list->setFont(PixelFont("Inconsolata", 16));
   list->setTextElideMode(Qt::ElideNone);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -171,13 +175,17 @@ void TMainForm::BuildCreditPanel() {
   PictureView(panelCredit, "Imageinfo", {{0, 0}, kCreditSize}, pictures.Plate());
   Label(panelCredit, "Label2", {136, 47, 121, 24}, "Zandrel V1.2", Sans(19, Bold | Underline),
         kWhite);
-  // The credit line is wider than its 145-pixel slot, so it grows to both sides about the slot's
-  // centre, under the centred title.
-  Label(panelCredit, "Label7", {96, 74, 201, 13},
-        QString::fromUtf8("\u00a9 2026 the Zandrel developers"), Sans(11, Bold), kWhite)
-      ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Label(panelCredit, "Label8", {105, 109, 179, 13}, "Questions: see the README", Sans(11), kWhite);
-  Label(panelCredit, "Label9", {125, 124, 137, 13}, "Home: the Zandrel project", Sans(11), kWhite);
+  // The lines share one left edge under the centred title: who made it and under which licence,
+  // what it is, and where its manual and README are.
+  Label(panelCredit, "Label7", {kCreditLeft, 74, kCreditWidth, 14},
+        QString::fromUtf8("\u00a9 2026 the Zandrel developers, GPL-3.0-or-later"), Sans(11, Bold),
+        kWhite);
+  Label(panelCredit, "Label10", {kCreditLeft, 92, kCreditWidth, 14},
+        "An arcade maze shooter with fifty levels.", Sans(11), kWhite);
+  Label(panelCredit, "Label8", {kCreditLeft, 116, kCreditWidth, 14}, "Manual: man zandrel",
+        Sans(11), kWhite);
+  Label(panelCredit, "Label9", {kCreditLeft, 131, kCreditWidth, 14},
+        "README: /usr/share/doc/zandrel/", Sans(11), kWhite);
   QWidget* panel1 = Panel(panelCredit, "Panel1", {62, 194, 266, 38}, Qt::black);
   button1 = new OkButton(panel1);
   button1->setObjectName("Button1");

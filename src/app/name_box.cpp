@@ -42,6 +42,11 @@ NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void NameBox::keyPressEvent(QKeyEvent* event) {
+  // The window's own switch between full screen and a framed window works from here too.
+  if (event->key() == Qt::Key_F11) {
+    event->ignore();
+    return;
+  }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     if (onEnter) onEnter();
   } else {

@@ -115,19 +115,19 @@ RecessEdges EdgesAt(int k) {
 
 // The panels sit in a shallow recess: a soft shadow all round, its rim shaded above and left
 // and lit below and right.
-void DrawRecess(QImage& image) {
+void DrawRecess(QImage& image, qreal scale) {
   for (int k = 10; k >= 1; --k) {
     const RecessEdges edges = EdgesAt(k);
     const QColor shadow(6, 0, 0, 14 * (11 - k));
-    for (const QRect& r : edges.lit) BlendRect(image, r, shadow);
-    for (const QRect& r : edges.shaded) BlendRect(image, r, shadow);
+    for (const QRect& r : edges.lit) BlendRect(image, Scaled(r, scale), shadow);
+    for (const QRect& r : edges.shaded) BlendRect(image, Scaled(r, scale), shadow);
   }
   const QColor rimLight[] = {QColor(214, 112, 92, 200), QColor(170, 70, 56, 130)};
   const QColor rimDark[] = {QColor(10, 0, 0, 230), QColor(20, 2, 2, 170)};
   for (int k = 1; k <= 2; ++k) {
     const RecessEdges edges = EdgesAt(k);
-    for (const QRect& r : edges.lit) BlendRect(image, r, rimLight[k - 1]);
-    for (const QRect& r : edges.shaded) BlendRect(image, r, rimDark[k - 1]);
+    for (const QRect& r : edges.lit) BlendRect(image, Scaled(r, scale), rimLight[k - 1]);
+    for (const QRect& r : edges.shaded) BlendRect(image, Scaled(r, scale), rimDark[k - 1]);
   }
 }
 
@@ -185,12 +185,16 @@ void DrawTitle(QPainter& p) {
 
 }  // namespace
 
-QImage PaintBackground() {
+// The cloudy texture is drawn at one pixel to a unit and enlarged; the recess, the name and the
+// buttons are drawn at the real resolution, so that their edges and letters stay sharp.
+QImage PaintBackground(qreal scale) {
   std::vector<float> field = ValueNoise(0x5a4d72).Fbm(kWidth, kHeight, 160.0f, 6);
   Vignette(field);
-  QImage image = Colourise(field, kWidth, kHeight, QColor(34, 3, 6), QColor(122, 22, 18), 2.2f);
-  DrawRecess(image);
+  QImage image = Enlarged(
+      Colourise(field, kWidth, kHeight, QColor(34, 3, 6), QColor(122, 22, 18), 2.2f), scale);
+  DrawRecess(image, scale);
   QPainter p(&image);
+  p.scale(scale, scale);
   DrawTitle(p);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -198,21 +202,23 @@ QImage PaintBackground() {
   return image;
 }
 
-QImage PaintPlate() {
+QImage PaintPlate(qreal scale) {
   constexpr int w = 400;
   constexpr int h = 281;
   constexpr int frame = 12;
-  QImage image = TextureImage(w, h, 0x17c3e9, 90.0f, QColor(48, 7, 8), QColor(96, 18, 16), 1.8f);
+  QImage image = Enlarged(
+      TextureImage(w, h, 0x17c3e9, 90.0f, QColor(48, 7, 8), QColor(96, 18, 16), 1.8f), scale);
   // The frame is the same texture, darker, raised at its outer edge and stepping down into the
   // plate at its inner edge.
   const QColor shade(0, 0, 0, 140);
-  BlendRect(image, QRect(0, 0, w, frame), shade);
-  BlendRect(image, QRect(0, h - frame, w, frame), shade);
-  BlendRect(image, QRect(0, frame, frame, h - 2 * frame), shade);
-  BlendRect(image, QRect(w - frame, frame, frame, h - 2 * frame), shade);
-  DrawBevel(image, QRect(0, 0, w, h), QColor(255, 176, 156, 150), QColor(0, 0, 0, 190), 2);
+  for (const QRect& r :
+       {QRect(0, 0, w, frame), QRect(0, h - frame, w, frame), QRect(0, frame, frame, h - 2 * frame),
+        QRect(w - frame, frame, frame, h - 2 * frame)}) {
+    BlendRect(image, Scaled(r, scale), shade);
+  }
+  DrawBevel(image, QRect(0, 0, w, h), QColor(255, 176, 156, 150), QColor(0, 0, 0, 190), 2, scale);
   DrawBevel(image, QRect(frame - 2, frame - 2, w - 2 * (frame - 2), h - 2 * (frame - 2)),
-            QColor(0, 0, 0, 180), QColor(255, 166, 146, 130), 2);
+            QColor(0, 0, 0, 180), QColor(255, 166, 146, 130), 2, scale);
   return image;
 }
 

@@ -5,10 +5,11 @@
 namespace zandrel {
 
 // The 800 × 640 menu backdrop: a cloudy dark red texture with the four menu buttons painted
-// on its left edge, a recess around the play and side panels and the game's name.
-QImage PaintBackground();
+// on its left edge, a recess around the play and side panels and the game's name. `scale` is
+// the device pixels to a picture pixel; the picture is 800 × 640 units at every scale.
+QImage PaintBackground(qreal scale = 1);
 
 // The 400 × 281 panel plate behind the credits and the high-score table.
-QImage PaintPlate();
+QImage PaintPlate(qreal scale = 1);
 
 }  // namespace zandrel

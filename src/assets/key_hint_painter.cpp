@@ -1,6 +1,7 @@
 #include "key_hint_painter.h"
 
 #include <QPainterPath>
+#include <cmath>
 
 #include "paint_helpers.h"
 
@@ -45,9 +46,11 @@ void DrawArrow(QPainter& p, const QRect& r, double degrees) {
 
 }  // namespace
 
-QImage PaintKeyHint() {
-  QImage image = FilledImage(69, 76, Qt::black);
+QImage PaintKeyHint(qreal scale) {
+  QImage image = FilledImage(static_cast<int>(std::lround(69 * scale)),
+                             static_cast<int>(std::lround(76 * scale)), Qt::black);
   QPainter p(&image);
+  p.scale(scale, scale);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(22, 22, 18));

@@ -1,6 +1,7 @@
 #include "paint_helpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "value_noise.h"
 
@@ -34,9 +35,25 @@ void DrawBevel(QPainter& painter, const QRect& r, const QColor& light, const QCo
              [&](const QRect& edge, bool lit) { painter.fillRect(edge, lit ? light : dark); });
 }
 
-void DrawBevel(QImage& image, const QRect& r, const QColor& light, const QColor& dark, int width) {
-  BevelRings(r, width,
-             [&](const QRect& edge, bool lit) { BlendRect(image, edge, lit ? light : dark); });
+void DrawBevel(QImage& image, const QRect& r, const QColor& light, const QColor& dark, int width,
+               qreal scale) {
+  BevelRings(r, width, [&](const QRect& edge, bool lit) {
+    BlendRect(image, Scaled(edge, scale), lit ? light : dark);
+  });
+}
+
+QRect Scaled(const QRect& r, qreal scale) {
+  if (scale == 1) return r;
+  auto at = [scale](int units) { return static_cast<int>(std::lround(units * scale)); };
+  return QRect(QPoint(at(r.left()), at(r.top())),
+               QPoint(at(r.left() + r.width()) - 1, at(r.top() + r.height()) - 1));
+}
+
+QImage Enlarged(const QImage& image, qreal scale) {
+  if (scale == 1) return image;
+  const QSize size(static_cast<int>(std::lround(image.width() * scale)),
+                   static_cast<int>(std::lround(image.height() * scale)));
+  return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void BlendRect(QImage& image, const QRect& r, const QColor& colour) {

@@ -17,7 +17,15 @@ QColor Blend(const QColor& a, const QColor& b, float t);
 // and right edge; the light and dark colours may be translucent to let a texture show through.
 void DrawBevel(QPainter& painter, const QRect& r, const QColor& light, const QColor& dark,
                int width);
-void DrawBevel(QImage& image, const QRect& r, const QColor& light, const QColor& dark, int width);
+void DrawBevel(QImage& image, const QRect& r, const QColor& light, const QColor& dark, int width,
+               qreal scale = 1);
+
+// A rectangle of picture units on an image drawn at `scale` device pixels to a unit. Its edges
+// are rounded one by one, so that rectangles that meet in units meet on the image too.
+QRect Scaled(const QRect& r, qreal scale);
+
+// A picture drawn at one pixel to a unit, enlarged smoothly to `scale`: for soft textures only.
+QImage Enlarged(const QImage& image, qreal scale);
 
 // Lays `colour`, translucent or not, over the pixels of `r` in an RGB32 image. Cheaper than a
 // painter for the long thin strips of bevels and shadows.

@@ -7,13 +7,24 @@
 
 namespace zandrel {
 
-PictureStore::PictureStore()
-    : background(QPixmap::fromImage(PaintBackground())),
-      plate(QPixmap::fromImage(PaintPlate())),
-      keyHint(QPixmap::fromImage(PaintKeyHint())),
+namespace {
+
+QPixmap AtRatio(const QImage& image, qreal ratio) {
+  QPixmap pixmap = QPixmap::fromImage(image);
+  pixmap.setDevicePixelRatio(ratio);
+  return pixmap;
+}
+
+}  // namespace
+
+PictureStore::PictureStore(qreal devicePixelRatio)
+    : background(AtRatio(PaintBackground(devicePixelRatio), devicePixelRatio)),
+      plate(AtRatio(PaintPlate(devicePixelRatio), devicePixelRatio)),
+      keyHint(AtRatio(PaintKeyHint(devicePixelRatio), devicePixelRatio)),
       icon(QPixmap::fromImage(PaintIcon())) {
-  for (int i = 0; i < kPictureCount; ++i)
-    tiles[i] = QPixmap::fromImage(PaintTile(static_cast<Picture>(i)));
+  for (int i = 0; i < kPictureCount; ++i) {
+    tiles[i] = AtRatio(PaintTile(static_cast<Picture>(i), devicePixelRatio), devicePixelRatio);
+  }
 }
 
 }  // namespace zandrel

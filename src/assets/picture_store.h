@@ -8,10 +8,12 @@
 namespace zandrel {
 
 // Every picture of the game, drawn once by our own code when the store is made (after the
-// application object exists). Nothing is read from a file.
+// application object exists). Nothing is read from a file. The pictures are drawn at the screen's
+// real resolution, `devicePixelRatio` device pixels to a layout pixel, and keep their sizes below
+// in layout pixels.
 class PictureStore {
  public:
-  PictureStore();
+  explicit PictureStore(qreal devicePixelRatio = 1);
 
   const QPixmap& Tile(Picture p) const { return tiles[static_cast<int>(p)]; }  // 20 × 20
   const QPixmap& Background() const { return background; }  // 800 × 640, the menu painted on it

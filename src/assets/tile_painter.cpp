@@ -37,13 +37,23 @@ QImage Rotated(const QImage& up, int quarterTurns) {
   return up.transformed(QTransform().rotate(90.0 * quarterTurns));
 }
 
-QImage Canvas() {
-  return FilledImage(kSize, kSize, Qt::black);
+int Pixels(qreal scale) {
+  return static_cast<int>(std::lround(kSize * scale));
 }
 
-QImage Energy() {
-  QImage image = Canvas();
+QImage Canvas(qreal scale) {
+  return FilledImage(Pixels(scale), Pixels(scale), Qt::black);
+}
+
+// A painter that draws in the tile's 20 × 20 units onto a canvas of the real resolution.
+void ScaleTo(QPainter& p, qreal scale) {
+  p.scale(scale, scale);
+}
+
+QImage Energy(qreal scale) {
+  QImage image = Canvas(scale);
   QPainter p(&image);
+  ScaleTo(p, scale);
   p.fillRect(0, 0, kSize, kSize, QColor(246, 246, 244));
   DrawBevel(p, QRect(0, 0, kSize, kSize), QColor(255, 255, 255), QColor(182, 182, 186), 1);
   const QColor rim(150, 8, 8);
@@ -58,20 +68,23 @@ QImage Energy() {
   return image;
 }
 
-QImage Bonus() {
-  QImage image = Canvas();
+// Nested squares, brightest in the middle: ring r holds the pixels r steps out from the centre
+// four, drawn from the outside in.
+QImage Bonus(qreal scale) {
+  QImage image = Canvas(scale);
+  QPainter p(&image);
+  ScaleTo(p, scale);
   const QColor inner(255, 255, 226);
   const QColor outer(196, 128, 0);
-  for (int y = 1; y < kSize - 1; ++y)
-    for (int x = 1; x < kSize - 1; ++x) {
-      const int ring = std::max(std::abs(2 * x + 1 - kSize), std::abs(2 * y + 1 - kSize)) / 2;
-      // Rings in pairs give the nested squares; every second one a shade darker.
-      const float t = std::pow((ring / 2) / 4.0f, 0.9f);
-      QColor c = Blend(inner, outer, t);
-      if (ring % 2 == 1) c = c.darker(112);
-      if (ring == 8) c = QColor(132, 80, 0);
-      image.setPixel(x, y, c.rgb());
-    }
+  for (int ring = kSize / 2 - 2; ring >= 0; --ring) {
+    // Rings in pairs give the nested squares; every second one a shade darker.
+    const float t = std::pow((ring / 2) / 4.0f, 0.9f);
+    QColor c = Blend(inner, outer, t);
+    if (ring % 2 == 1) c = c.darker(112);
+    if (ring == kSize / 2 - 2) c = QColor(132, 80, 0);
+    const int edge = kSize / 2 - 1 - ring;
+    p.fillRect(QRect(edge, edge, kSize - 2 * edge, kSize - 2 * edge), c);
+  }
   return image;
 }
 
@@ -93,9 +106,10 @@ void DrawCartridge(QPainter& p, float x) {
   p.drawRect(QRectF(x - 2.0, 5.2, 4.0, 1.4));
 }
 
-QImage Ammo() {
-  QImage image = Canvas();
+QImage Ammo(qreal scale) {
+  QImage image = Canvas(scale);
   QPainter p(&image);
+  ScaleTo(p, scale);
   p.setRenderHint(QPainter::Antialiasing);
   p.translate(10.0, 10.5);
   p.rotate(28.0);
@@ -103,10 +117,11 @@ QImage Ammo() {
   return image;
 }
 
-QImage Craft(const QColor& body, const QColor& core, int quarterTurns) {
-  QImage image = Canvas();
+QImage Craft(const QColor& body, const QColor& core, int quarterTurns, qreal scale) {
+  QImage image = Canvas(scale);
   {
     QPainter p(&image);
+    ScaleTo(p, scale);
     DrawCraft(p, body, core);
   }
   return Rotated(image, quarterTurns);
@@ -123,10 +138,11 @@ void DrawShotDot(QPainter& p, QPointF centre, const QColor& colour) {
 }
 
 // Shots travelling up or down are two dots side by side, in line with the two barrels.
-QImage Shot(const QColor& colour, int quarterTurns) {
-  QImage image = Canvas();
+QImage Shot(const QColor& colour, int quarterTurns, qreal scale) {
+  QImage image = Canvas(scale);
   {
     QPainter p(&image);
+    ScaleTo(p, scale);
     p.setRenderHint(QPainter::Antialiasing);
     DrawShotDot(p, QPointF(7.0, 10.0), colour);
     DrawShotDot(p, QPointF(13.0, 10.0), colour);
@@ -135,14 +151,14 @@ QImage Shot(const QColor& colour, int quarterTurns) {
 }
 
 // The grey wall lives in an 8-bit palette: 256 shades from black up to its centre colour.
-QImage PaletteWall(const QColor& centre) {
-  QImage image(kSize, kSize, QImage::Format_Indexed8);
+QImage PaletteWall(const QColor& centre, int size) {
+  QImage image(size, size, QImage::Format_Indexed8);
   QList<QRgb> table;
   for (int k = 0; k < 256; ++k) table.append(Blend(Qt::black, centre, k / 255.0f).rgb());
   image.setColorTable(table);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x)
-      image.setPixel(x, y, static_cast<uint>(std::lround(WallGlow(x, y, kSize) * 255.0f)));
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      image.setPixel(x, y, static_cast<uint>(std::lround(WallGlow(x, y, size) * 255.0f)));
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -200,50 +216,51 @@ QImage WallBlock(const QColor& centre, int size) {
   return image;
 }
 
-QImage PaintTile(Picture p) {
+QImage PaintTile(Picture p, qreal scale) {
+  const int size = Pixels(scale);
   switch (p) {
     case Picture::b1:
-      return Energy();
+      return Energy(scale);
     case Picture::b9:
-      return Bonus();
+      return Bonus(scale);
     case Picture::b10:
-      return Ammo();
+      return Ammo(scale);
     case Picture::b11:
-      return Craft(kEnemyBody, kEnemyCore, 0);
+      return Craft(kEnemyBody, kEnemyCore, 0, scale);
     case Picture::b12:
-      return Craft(kEnemyBody, kEnemyCore, 1);
+      return Craft(kEnemyBody, kEnemyCore, 1, scale);
     case Picture::b13:
-      return Craft(kEnemyBody, kEnemyCore, 2);
+      return Craft(kEnemyBody, kEnemyCore, 2, scale);
     case Picture::b14:
-      return Craft(kEnemyBody, kEnemyCore, 3);
+      return Craft(kEnemyBody, kEnemyCore, 3, scale);
     case Picture::b21:
-      return WallBlock(QColor(141, 64, 7), kSize);
+      return WallBlock(QColor(141, 64, 7), size);
     case Picture::b22:
-      return PaletteWall(QColor(140, 140, 140));
+      return PaletteWall(QColor(140, 140, 140), size);
     case Picture::b23:
-      return WallBlock(QColor(148, 104, 0), kSize);
+      return WallBlock(QColor(148, 104, 0), size);
     case Picture::b24:
-      return WallBlock(QColor(121, 27, 93), kSize);
+      return WallBlock(QColor(121, 27, 93), size);
     case Picture::b25:
-      return WallBlock(QColor(82, 27, 121), kSize);
+      return WallBlock(QColor(82, 27, 121), size);
     case Picture::b41:
-      return Craft(kPlayerBody, kPlayerCore, 0);
+      return Craft(kPlayerBody, kPlayerCore, 0, scale);
     case Picture::b42:
-      return Craft(kPlayerBody, kPlayerCore, 1);
+      return Craft(kPlayerBody, kPlayerCore, 1, scale);
     case Picture::b43:
-      return Craft(kPlayerBody, kPlayerCore, 2);
+      return Craft(kPlayerBody, kPlayerCore, 2, scale);
     case Picture::b44:
-      return Craft(kPlayerBody, kPlayerCore, 3);
+      return Craft(kPlayerBody, kPlayerCore, 3, scale);
     case Picture::b81:
-      return Shot(kEnemyShot, 0);
+      return Shot(kEnemyShot, 0, scale);
     case Picture::b82:
-      return Shot(kEnemyShot, 1);
+      return Shot(kEnemyShot, 1, scale);
     case Picture::b85:
-      return Shot(kPlayerShot, 0);
+      return Shot(kPlayerShot, 0, scale);
     case Picture::b86:
-      return Shot(kPlayerShot, 1);
+      return Shot(kPlayerShot, 1, scale);
   }
-  return Canvas();
+  return Canvas(scale);
 }
 
 }  // namespace zandrel

@@ -16,7 +16,7 @@ void DrawCraft(QPainter& painter, const QColor& body, const QColor& core);
 // exactly `centre`. `size` is the edge length in pixels.
 QImage WallBlock(const QColor& centre, int size);
 
-// One 20 × 20 tile picture, opaque.
-QImage PaintTile(Picture p);
+// One 20 × 20 tile picture, opaque, drawn at `scale` device pixels to a pixel: 30 × 30 at 1.5.
+QImage PaintTile(Picture p, qreal scale = 1);
 
 }  // namespace zandrel

@@ -87,6 +87,10 @@ void Game::TogglePause() {
   }
 }
 
+void Game::PauseIfPlaying() {
+  if (TickRunning() && GameInProgress() && !paused) TogglePause();
+}
+
 void Game::ResetGame() {
   state.score = 0;
   gauge.SetProgress(100);

@@ -60,6 +60,7 @@ class Game {
   MenuEntry FormKeyDown(int key);  // acts on play keys; returns the menu entry a key selects
   void Steer(Direction d, Picture picture);
   void TogglePause();
+  void PauseIfPlaying();     // as P would, but only while a game is being played
   void ResetGame();          // the model's part of a new game: state, gauges, shots, pause
   void IdleAnimationStep();  // one twinkle of the idle board
 

@@ -87,6 +87,10 @@ void Game::LoadLevelFromText(std::string_view text) {
       PlaceTile(CellIndexAt(r, column), row[column], nextEntry);
     }
   }
+  // The player's own cell is always open. A picture left there by the idle board or the previous
+  // level would lie under the player, hold back its first shot and stay behind after its first
+  // step.
+  board.Hide(state.playerCell);
 
   state.loadPending = 0;
   timerSpel.interval = state.tickInterval;

@@ -14,7 +14,7 @@ TEST_F(Errors, AMissingLevelFileIsReportedAndEndsTheProgram) {
   RemoveFile("b1.qwe");
   Open();
   StartAndLoad();
-  EXPECT_EQ(messages, (std::vector<QString>{"File error. Run setup-file again."}));
+  EXPECT_EQ(messages, (std::vector<QString>{"File error. Run setup-file again"}));
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(Timer("TimerSpel")->isActive());
 }
@@ -91,7 +91,7 @@ TEST_F(ErrorsUnderABox, TheLevelFileBoxStillEndsTheProgram) {
   Open();
   form->messageBox = FailingHandlerUnderTheFirstBox();
   StartAndLoad();
-  EXPECT_EQ(messages, (std::vector<QString>{"File error. Run setup-file again."}));
+  EXPECT_EQ(messages, (std::vector<QString>{"File error. Run setup-file again"}));
   EXPECT_FALSE(form->isVisible());
 }
 

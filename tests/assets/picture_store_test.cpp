@@ -257,5 +257,39 @@ TEST_F(PictureStoreTest, DrawsTheSamePicturesEveryTime) {
   EXPECT_EQ(again.Icon().toImage(), store->Icon().toImage());
 }
 
+// On a scaled screen every picture is drawn at the device's pixels and keeps its size in layout
+// pixels: nothing is stretched when it is shown.
+TEST_F(PictureStoreTest, AScaledStoreDrawsAtTheRealResolution) {
+  for (const qreal ratio : {1.5, 2.0, 3.0}) {
+    SCOPED_TRACE(ratio);
+    const PictureStore scaled(ratio);
+    const int cell = static_cast<int>(20 * ratio);
+    for (int i = 0; i < kPictureCount; ++i) {
+      const QPixmap& tile = scaled.Tile(static_cast<Picture>(i));
+      EXPECT_EQ(tile.size(), QSize(cell, cell)) << i;
+      EXPECT_EQ(tile.deviceIndependentSize(), QSizeF(20, 20)) << i;
+    }
+    EXPECT_EQ(scaled.Background().size(), QSize(800, 640) * ratio);
+    EXPECT_EQ(scaled.Background().deviceIndependentSize(), QSizeF(800, 640));
+    EXPECT_EQ(scaled.Plate().deviceIndependentSize().width(), 400);
+    EXPECT_NEAR(scaled.Plate().deviceIndependentSize().height(), 281, 0.5);  // 421.5 rounds up
+
+    // A wall still glows from its colour at the centre to black at the corners, and the walls
+    // differ only in their colour, not in their drawing.
+    const QImage wall = scaled.Tile(Picture::b21).toImage();
+    EXPECT_EQ(wall.pixelColor(0, 0), QColor(0, 0, 0));
+    EXPECT_EQ(wall.pixelColor(cell / 2, cell / 2), QColor(141, 64, 7));
+    // The cross of the energy pickup has sharp edges: no shade between white and red.
+    const QImage energy = scaled.Tile(Picture::b1).toImage();
+    const int middle = cell / 2;
+    int between = 0;
+    for (int x = 0; x < cell; ++x) {
+      const QColor c = energy.pixelColor(x, middle);
+      between += (c.red() > 200 && c.green() > 100 && c.green() < 200) ? 1 : 0;
+    }
+    EXPECT_EQ(between, 0);
+  }
+}
+
 }  // namespace
 }  // namespace zandrel

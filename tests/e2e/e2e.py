@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Runs one end-to-end scenario against the real game binary.
 
-usage: e2e.py --game BIN --data DIR --out DIR [--wm] SCENARIO"""
+usage: e2e.py --game BIN --data DIR --out DIR [--wm] [--size WxH] [--server S] SCENARIO"""
 
 import argparse
 import sys
 import traceback
 
 import harness
+import scenarios_desktop
 import scenarios_errors
 import scenarios_idle
 import scenarios_instances
@@ -16,7 +17,7 @@ import scenarios_play
 
 SCENARIOS = {}
 for module in (scenarios_idle, scenarios_play, scenarios_errors, scenarios_instances,
-               scenarios_packs):
+               scenarios_packs, scenarios_desktop):
     SCENARIOS.update(module.SCENARIOS)
 
 
@@ -26,10 +27,14 @@ def main():
     parser.add_argument("--data", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--wm", action="store_true", help="run under openbox")
+    parser.add_argument("--size", default="1024x768", help="the screen, WIDTHxHEIGHT")
+    parser.add_argument("--server", default="xvfb", choices=["xvfb", "xorg-dummy"])
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     args = parser.parse_args()
 
-    session = harness.Session(args.out, args.game, args.data, wm=args.wm)
+    size = tuple(int(n) for n in args.size.split("x"))
+    session = harness.Session(args.out, args.game, args.data, wm=args.wm, size=size,
+                              server=args.server)
     report = session.report
     try:
         session.start_display()

@@ -65,7 +65,7 @@ def wait_until(condition, timeout, interval=0.02):
 class Session:
     """One X server (optionally with openbox), one scratch working directory, one game."""
 
-    def __init__(self, out_dir, game, data_dir, wm=False, size=(1024, 768)):
+    def __init__(self, out_dir, game, data_dir, wm=False, size=(1024, 768), server="xvfb"):
         self.out = os.path.abspath(out_dir)
         shutil.rmtree(self.out, ignore_errors=True)
         os.makedirs(self.out)
@@ -75,6 +75,7 @@ class Session:
         self.data_dir = os.path.abspath(data_dir)
         self.wm = wm
         self.size = size
+        self.server = server
         self.report = Report(os.path.join(self.out, "report.txt"))
         self.procs = []
         self.game = None
@@ -84,11 +85,19 @@ class Session:
 
     # --- the X server -------------------------------------------------------------------------
 
+    def server_command(self, fd):
+        if self.server == "xorg-dummy":
+            # Relative to its own directory, as Xorg takes a configuration file from anyone.
+            return ["/usr/lib/xorg/Xorg", "-displayfd", str(fd), "-config", "xorg-dummy.conf",
+                    "-logfile", os.path.join(self.out, "xorg.log"), "-nolisten", "tcp",
+                    "-noreset"]
+        return ["Xvfb", "-displayfd", str(fd), "-screen", "0",
+                f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset"]
+
     def start_display(self):
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset"],
+            self.server_command(write_end), cwd=os.path.dirname(os.path.abspath(__file__)),
             pass_fds=[write_end], stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(self.out, "xvfb.log"), "w"))
         os.close(write_end)
@@ -140,7 +149,8 @@ class Session:
     # --- the game -------------------------------------------------------------------------------
 
     def launch(self, wrapper=()):
-        env = dict(self.env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio_path)
+        env = dict(self.env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio_path,
+                   XDG_CONFIG_HOME=os.path.join(self.out, "config"))
         log = open(os.path.join(self.out, "game.log"), "w")
         self.launched_at = time.monotonic()
         self.game = subprocess.Popen(list(wrapper) + [self.game_binary], cwd=self.work, env=env,

@@ -25,8 +25,8 @@ def missing_level(s):
     lay = common.start_idle(s, levels=None)
     s.key("F1")
     text = read_box(s, "file-error")
-    s.report.expect("File error. Run setup-file again." in text,
-                    "a missing level file is reported", repr(text))
+    s.report.expect("File error. Run setup-file again" in text and "again." not in text,
+                    "a missing level file is reported in exactly its words", repr(text))
     s.report.expect(s.wait_exit(3), "the program ends after the file error")
 
 

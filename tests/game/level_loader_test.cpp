@@ -165,7 +165,8 @@ TEST_F(LevelLoaderTest, PositionsBeforeAnyRowLeaveCellsAlone) {
   EXPECT_TRUE(game->board.Shown(20));
 }
 
-TEST_F(LevelLoaderTest, TheLastStartWinsAndItsCellIsUntouched) {
+TEST_F(LevelLoaderTest, TheLastStartWinsAndItsCellIsCleared) {
+  game->board.Show(50, Picture::b12);
   game->board.Show(200, Picture::b25);
   LevelGrid grid('O');
   grid.Set(50, 'S').Set(200, 'S');
@@ -176,8 +177,31 @@ TEST_F(LevelLoaderTest, TheLastStartWinsAndItsCellIsUntouched) {
   EXPECT_EQ(game->f1.top, TopOf(200));
   EXPECT_TRUE(game->f1.shown);
   EXPECT_EQ(game->f1.picture, Picture::b43);
-  EXPECT_TRUE(game->board.Shown(200)) << "a start on a shown cell leaves it shown";
-  EXPECT_EQ(game->board.PictureAt(200), Picture::b25);
+  EXPECT_FALSE(game->board.Shown(200)) << "the start cell is open, whatever it showed before";
+  EXPECT_TRUE(game->board.Shown(50)) << "an earlier start code leaves its cell as it was";
+}
+
+// A wall left from the previous level, or a craft from the idle board, on the start cell: the
+// player starts on an open cell, fires at once and leaves nothing behind when it moves.
+TEST_F(LevelLoaderTest, AStartOverAShownCellFiresOnTheFirstTickAndLeavesNothingBehind) {
+  const int start = CellIndexAt(5, 5);
+  for (const Picture left : {Picture::b21, Picture::b13}) {
+    SCOPED_TRACE(static_cast<int>(left));
+    game->board.Show(start, left);
+    host.Clear();
+    StartWith(LevelGrid('O').Set(start, 'S').Set(CellIndexAt(20, 20), 'F').Text());
+    ASSERT_EQ(game->state.playerCell, start);
+    EXPECT_FALSE(game->board.Shown(start));
+
+    game->FormKeyDown(Key::Space);
+    EXPECT_EQ(host.sounds.back(), 4) << "the first Space fires";
+    EXPECT_EQ(game->gaugeAm.Progress(), 99);
+
+    game->FormKeyDown(Key::Right);
+    game->TimerSpelTimer();
+    EXPECT_NE(game->state.playerCell, start);
+    EXPECT_FALSE(game->board.Shown(start)) << "no stray picture stays behind";
+  }
 }
 
 TEST_F(LevelLoaderTest, WithoutAStartThePlayerBeginsOnCell24) {

@@ -1,0 +1,86 @@
+#include <QScreen>
+#include <QWindow>
+
+#include "main_form.h"
+
+// The window on the desktop: full screen or an ordinary framed window, and the screen it is on.
+
+namespace zandrel {
+
+namespace {
+
+// The ordinary window shows the layout as a 1024 × 768 screen would, or as much of it as the
+// screen holds beside a window manager's frame.
+constexpr QSize kWindowedSize(1024, 768);
+constexpr QSize kFrameRoom(16, 48);
+constexpr int kModeSwitchMilliseconds = 1000;
+
+}  // namespace
+
+void TMainForm::ShowInWindowMode() {
+  if (windowed) {
+    LeaveFullScreen();
+  } else {
+    EnterFullScreen();
+  }
+}
+
+// The geometry comes first: on a bare X server, under a window manager and on Wayland alike the
+// window then fills the screen.
+void TMainForm::EnterFullScreen() {
+  if (!windowFlags().testFlag(Qt::FramelessWindowHint)) setWindowFlag(Qt::FramelessWindowHint);
+  if (QScreen* display = screen()) setGeometry(display->geometry());
+  showFullScreen();
+}
+
+void TMainForm::LeaveFullScreen() {
+  if (windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    setWindowFlag(Qt::FramelessWindowHint, false);
+  }
+  showNormal();
+  QScreen* display = screen();
+  if (display == nullptr) return;
+  const QRect area = display->availableGeometry();
+  QRect placed({0, 0}, kWindowedSize.boundedTo(area.size() - kFrameRoom));
+  placed.moveCenter(area.center());
+  setGeometry(placed);
+}
+
+void TMainForm::ToggleWindowed() {
+  Guarded([this] {
+    windowed = !windowed;
+    SaveSettings();
+    // Before the first activation the window keeps its first place; the choice applies then.
+    if (!startedUp) return;
+    modeSwitch.setRemainingTime(kModeSwitchMilliseconds);
+    ShowInWindowMode();
+    raise();
+    activateWindow();
+  });
+}
+
+void TMainForm::WatchScreen() {
+  if (QWindow* window = windowHandle()) {
+    connect(window, &QWindow::screenChanged, this,
+            [this](QScreen* display) { FollowScreen(display); });
+  }
+  FollowScreen(screen());
+}
+
+void TMainForm::FollowScreen(QScreen* display) {
+  disconnect(screenWatch);
+  if (display == nullptr) return;
+  screenWatch = connect(display, &QScreen::geometryChanged, this, [this] { RefitScreen(); });
+  RefitScreen();
+}
+
+// A full-screen window refits its screen when the screen changes size or the window moves to
+// another one; the layout follows through the resize.
+void TMainForm::RefitScreen() {
+  QScreen* display = screen();
+  if (windowed || !isFullScreen() || display == nullptr) return;
+  if (geometry() == display->geometry()) return;
+  Guarded([this] { EnterFullScreen(); });
+}
+
+}  // namespace zandrel

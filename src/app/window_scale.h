@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zandrel {
+
+// The size of the screen the game will start on, in the desktop's own units: its pixels divided
+// by the scale factor the desktop already applies.
+struct DesktopScreen {
+  double width = 0;
+  double height = 0;
+};
+
+// The scale of the whole layout that fills a screen as the 800 × 640 background fills a
+// 1024 × 768 one: the largest half step that keeps the background on the screen, at least 1.
+double AutoScale(DesktopScreen screen);
+
+// The value of --scale: "auto" (nullopt inside) or a number 1, 1.5, 2 … 8; anything else is no
+// value at all.
+std::optional<std::optional<double>> ParseScale(std::string_view text);
+
+// Reads --scale N|auto from the command line, finds the screen when the scale is automatic, and
+// hands the scale to Qt, which fixes it when the application starts: call it before the
+// application object exists. A scale the desktop or the player already set for Qt is left alone
+// unless --scale names one. False, after a message on stderr, when the option is wrong.
+bool ApplyWindowScale(int argc, char** argv);
+
+// The screen the game will start on, asked of the platform Qt will use; nullopt when it cannot be
+// told (no display, an off-screen platform).
+std::optional<DesktopScreen> ProbeDesktopScreen();
+
+}  // namespace zandrel

@@ -1,0 +1,301 @@
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+#include "app/message_text.h"
+#include "app/settings_file.h"
+#include "highscore/high_score_table.h"
+#include "window_fixture.h"
+
+// The window on a desktop: the pause when the player looks away, full screen and windowed, the
+// remembered settings, and the details a player sees first.
+
+namespace zandrel::testing {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class Desktop : public WindowTest {
+ protected:
+  void Send(QEvent::Type type) {
+    QEvent event(type);
+    QApplication::sendEvent(form.get(), &event);
+  }
+  bool Paused() { return Shown("Labelpause"); }
+  QString SettingsPath() { return dir.filePath("config/zandrel/zandrel.conf"); }
+  void OpenWithSettings() {
+    auto scripted = std::make_unique<ScriptedRandom>(0);
+    random = scripted.get();
+    form = std::make_unique<TMainForm>(sound, dir.path().toStdString(), std::move(scripted));
+    form->messageBox = [this](const QString& text) { messages.push_back(text); };
+    form->UseSettingsFile(SettingsPath());
+    form->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+  }
+  void WriteSettingsText(const QByteArray& text) {
+    QDir().mkpath(QFileInfo(SettingsPath()).absolutePath());
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  QString MusicCaption() { return Find<QLabel>("LabelOnOff")->text(); }
+};
+
+TEST_F(Desktop, LookingAwayDuringPlayPausesAsPWouldAndComingBackDoesNot) {
+  Open();
+  Send(QEvent::WindowActivate);
+  StartAndLoad();
+  Send(QEvent::WindowDeactivate);
+  EXPECT_TRUE(Paused());
+  EXPECT_FALSE(Timer("TimerSpel")->isActive());
+  Send(QEvent::WindowActivate);
+  EXPECT_TRUE(Paused()) << "the game waits for P";
+  Key(Qt::Key_P);
+  EXPECT_FALSE(Paused());
+  EXPECT_TRUE(Timer("TimerSpel")->isActive());
+
+  form->showMinimized();
+  QApplication::processEvents();
+  EXPECT_TRUE(Paused()) << "minimising pauses too";
+  EXPECT_FALSE(Timer("TimerSpel")->isActive());
+}
+
+TEST_F(Desktop, LookingAwayChangesNothingWhileIdlePausedOrOver) {
+  Open();
+  Send(QEvent::WindowActivate);
+  Send(QEvent::WindowDeactivate);  // idle
+  EXPECT_FALSE(Paused());
+  EXPECT_FALSE(Timer("TimerSpel")->isActive());
+
+  StartAndLoad();
+  Key(Qt::Key_P);
+  Send(QEvent::WindowDeactivate);  // paused: it stays paused, it does not resume
+  EXPECT_TRUE(Paused());
+
+  Key(Qt::Key_P);
+  form->Model().timerSpel.enabled = false;
+  form->EndGame();  // over
+  Send(QEvent::WindowDeactivate);
+  form->showMinimized();
+  QApplication::processEvents();
+  EXPECT_FALSE(Paused());
+  EXPECT_EQ(Timer("TimerSpel")->interval(), 1000);
+}
+
+// Drops the activation events, as a display without a window manager never sends them.
+class NoActivation : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::WindowActivate;
+  }
+};
+
+TEST_F(Desktop, ADeactivationWithoutAnActivationBeforeItDoesNotPause) {
+  form = std::make_unique<TMainForm>(sound, dir.path().toStdString(),
+                                     std::make_unique<ScriptedRandom>(0));
+  form->messageBox = [this](const QString& text) { messages.push_back(text); };
+  NoActivation filter;
+  form->installEventFilter(&filter);
+  form->show();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  StartAndLoad();
+  Send(QEvent::WindowDeactivate);
+  EXPECT_FALSE(Paused());
+  EXPECT_TRUE(Timer("TimerSpel")->isActive());
+  form->removeEventFilter(&filter);
+}
+
+TEST_F(Desktop, F11SwitchesToAFramedWindowOfTheLayoutsSizeAndBack) {
+  OpenWithSettings();
+  ASSERT_TRUE(form->isFullScreen());
+  EXPECT_EQ(form->geometry(), form->screen()->geometry());
+
+  Key(Qt::Key_F11);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->Windowed());
+  EXPECT_FALSE(form->isFullScreen());
+  EXPECT_FALSE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+  const QRect area = form->screen()->availableGeometry();
+  const QSize frameRoom(16, 48);
+  EXPECT_EQ(form->size(), QSize(1024, 768).boundedTo(area.size() - frameRoom));
+  EXPECT_LE((form->geometry().center() - area.center()).manhattanLength(), 2) << "centred";
+  EXPECT_EQ(Find("Imageback")->pos(), QPoint(form->width() / 2 - 400, form->height() / 2 - 320))
+      << "the layout is centred in it";
+  EXPECT_TRUE(ReadSettings(SettingsPath()).windowed) << "the choice is remembered";
+
+  form->resize(900, 700);  // resizable, and centred at every size
+  QApplication::processEvents();
+  EXPECT_EQ(Find("Imageback")->pos(), QPoint(50, 30));
+
+  Key(Qt::Key_F11);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->isFullScreen());
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(form->geometry(), form->screen()->geometry());
+  EXPECT_FALSE(ReadSettings(SettingsPath()).windowed);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Desktop, TheRememberedSettingsApplyAtTheNextStart) {
+  OpenWithSettings();
+  Key(Qt::Key_F8);
+  Key(Qt::Key_F11);
+  form.reset();
+  sound.TakeCalls();
+
+  OpenWithSettings();
+  EXPECT_EQ(MusicCaption(), "on / OFF");
+  EXPECT_EQ(sound.TakeCalls(), (Calls{"load", "attach", "mute 9 on", "looped 9"}))
+      << "the music is muted before it starts";
+  EXPECT_TRUE(form->Windowed());
+  EXPECT_FALSE(form->isFullScreen());
+  EXPECT_EQ(form->size(),
+            QSize(1024, 768).boundedTo(form->screen()->availableGeometry().size() - QSize(16, 48)));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Desktop, ABadSettingsFileGivesTheDefaultsWithoutAWord) {
+  struct Case {
+    const char* name;
+    QByteArray text;
+  };
+  const Case cases[] = {
+      {"missing", {}},
+      {"not INI at all", QByteArray("\x00\xff[[[\n=\n\x01", 10)},
+      {"unknown values", "[sound]\nmusic=loud\n[window]\nwindowed=2\n"},
+      {"a directory", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(dir.filePath("config")).removeRecursively();
+    if (std::string_view(c.name) == "a directory") {
+      QDir().mkpath(SettingsPath());
+    } else if (!c.text.isEmpty()) {
+      WriteSettingsText(c.text);
+    }
+    OpenWithSettings();
+    EXPECT_EQ(MusicCaption(), "ON / off");
+    EXPECT_TRUE(form->isFullScreen());
+    EXPECT_TRUE(messages.empty());
+    form.reset();
+  }
+}
+
+// A plain file where the settings directory belongs: nothing can be written there, root or not.
+TEST_F(Desktop, ASettingsFileThatCannotBeWrittenIsSkipped) {
+  WriteFile("config", "not a directory");
+  OpenWithSettings();
+  Key(Qt::Key_F8);
+  Key(Qt::Key_F11);
+  QApplication::processEvents();
+  EXPECT_EQ(MusicCaption(), "on / OFF");
+  EXPECT_TRUE(form->Windowed());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ReadFile("config"), "not a directory");
+}
+
+// In the working directory, as the launcher runs it, the messages name the files as they stand.
+TEST_F(Desktop, WithoutASoundLibraryTheMessageNamesItAndTheMusicSwitchOnlyTurns) {
+  RemoveFile("sndfx.sdl");
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  form = std::make_unique<TMainForm>(sound, ".", std::make_unique<ScriptedRandom>(0));
+  form->messageBox = [this](const QString& text) { messages.push_back(text); };
+  form->show();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  QDir::setCurrent(before);
+  EXPECT_EQ(messages, (std::vector<QString>{"Cannot open file sndfx.sdl."}));
+  sound.TakeCalls();
+  Key(Qt::Key_F8);
+  EXPECT_EQ(MusicCaption(), "on / OFF");
+  Click("Imagemusic");
+  EXPECT_EQ(MusicCaption(), "ON / off");
+  EXPECT_EQ(messages.size(), 1u) << "no error box";
+  EXPECT_TRUE(sound.TakeCalls().empty());
+}
+
+// The row of a ten-letter name on a two-digit level with a five-digit score, the widest the game
+// writes, fits the list; the name box takes no more than the row can show.
+TEST_F(Desktop, HighScoreNamesOfTenLettersShowWhole) {
+  Open();
+  auto* list = Find<QListWidget>("HighList");
+  EXPECT_TRUE(QFontInfo(list->font()).fixedPitch());
+  const QFontMetrics metrics(list->font());
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  const int room = list->contentsRect().width() - 2 * margin;
+  const std::string widest = FormatHighScoreRow(51, "99999", "Newcomer10");
+  EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(widest)), room) << widest;
+
+  StartAndLoad();
+  form->Model().state.score = 12345;
+  form->Model().state.level = 12;
+  form->Model().timerSpel.enabled = false;
+  form->EndGame();
+  auto* box = Find<QLineEdit>("Hightext");
+  ASSERT_TRUE(box->isEnabled());
+  QTest::keyClicks(box, "Newcomer10 and more letters than fit");
+  const std::string typed = box->text().toStdString();
+  EXPECT_GE(typed.size(), 10u);
+  const std::string row = FormatHighScoreRow(12, "12345", typed);
+  EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(row)), room) << row;
+  EXPECT_GT(metrics.horizontalAdvance(QString::fromStdString(row + "x")), room)
+      << "the box takes all the room there is";
+  Key(Qt::Key_Return);
+  EXPECT_NE(ReadFile("highscr.qwe").find(row + "\r\n"), std::string::npos);
+}
+
+TEST_F(Desktop, TheOkButtonsShowWhereTheFocusIs) {
+  Open();
+  Key(Qt::Key_F3);
+  QWidget* ok = Find("Button1");
+  const QImage plain = ok->grab().toImage();
+  ok->setFocus();
+  const QImage focused = ok->grab().toImage();
+  EXPECT_NE(plain.pixelColor(1, 12), focused.pixelColor(1, 12));
+  EXPECT_EQ(focused.pixelColor(1, 12), QColor(255, 214, 64));
+  EXPECT_NE(plain.pixelColor(60, 3), QColor(255, 255, 255)) << "not a flat white system button";
+}
+
+TEST_F(Desktop, TheCreditsLineUpAndNameTheLicence) {
+  Open();
+  const char* lines[] = {"Label7", "Label10", "Label8", "Label9"};
+  for (const char* name : lines) {
+    auto* label = Find<QLabel>(name);
+    EXPECT_EQ(label->x(), Find(lines[0])->x()) << name;
+    EXPECT_LE(label->sizeHint().width(), label->width()) << name << " is cut";
+    EXPECT_LE(label->geometry().right(), Find("PanelCredit")->width() - 20) << name;
+  }
+  EXPECT_TRUE(Find<QLabel>("Label7")->text().contains("GPL-3.0-or-later"));
+  EXPECT_TRUE(Find<QLabel>("Label8")->text().contains("man zandrel"));
+  EXPECT_TRUE(Find<QLabel>("Label9")->text().contains("README"));
+}
+
+TEST_F(Desktop, AnErrorBoxIsWideEnoughForItsWholeCaption) {
+  int width = 0;
+  QString caption;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) {
+        width = box->width();
+        caption = box->windowTitle();
+        box->accept();
+      }
+    }
+  });
+  ShowErrorBox(nullptr, "Stop Failed.");
+  EXPECT_EQ(caption, "Zandrel");
+  EXPECT_GE(width, 320);
+}
+
+}  // namespace
+}  // namespace zandrel::testing

@@ -1,0 +1,187 @@
+"""The window on a desktop: the pause when another window takes the focus, the refit when the
+screen changes size, and the layout's scale on large screens, judged by its pixels."""
+
+import os
+import subprocess
+import time
+
+import common
+import pictures
+from harness import wait_until
+
+
+def same_board(a, b, lay):
+    """The board's pixels agree (the X server's padding byte is not looked at)."""
+    return pictures.differing_box(a, b, *lay.board) is None
+
+
+def focus_loss(s):
+    """Another window takes the focus during play: the game pauses and stays paused."""
+    lay = common.start_idle(s)
+    r = s.report
+    s.key("F1")
+    r.require(common.wait_for_board(s, lay, lambda im: common.level_drawn(im, lay), 3) is not None,
+              "F1 draws level 1")
+    time.sleep(1.0)
+    r.require(not common.pause_label_lit(s.grab(), lay), "the game is playing")
+    # Below the side panel, clear of the board and the pause label.
+    other = subprocess.Popen(["xmessage", "-geometry", "200x60+760+600", "another window"],
+                             env=s.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    s.procs.append(other)
+    window = wait_until(lambda: s.x.find("xmessage"), 5)
+    r.require(window is not None, "another window opens")
+    s.xdotool("windowactivate", "--sync", str(window[0]))
+    paused = common.wait_for_board(s, lay, lambda im: common.pause_label_lit(im, lay), 3)
+    r.expect(paused is not None, "the pause label shows when the other window takes the focus")
+    first = s.screenshot("focus-lost")
+    time.sleep(1.2)
+    second = s.screenshot("still-frozen")
+    r.expect(same_board(first, second, lay), "the board is frozen")
+
+    s.xdotool("windowactivate", "--sync", str(s.window))
+    time.sleep(0.8)
+    back = s.screenshot("back")
+    r.expect(common.pause_label_lit(back, lay), "coming back leaves the game paused")
+    r.expect(same_board(first, back, lay), "and the board still frozen")
+    s.key("p")
+    time.sleep(1.2)
+    resumed = s.screenshot("resumed")
+    r.expect(not common.pause_label_lit(resumed, lay), "P resumes")
+    r.expect(not same_board(back, resumed, lay), "the enemies move again")
+
+
+def background_box(image):
+    """The bounding box of the pixels that are not the window's black: the background picture
+    (its texture never reaches pure black)."""
+    def lit(x0, y0, w, h):
+        data = image.region(x0, y0, w, h)
+        return any(data[i] or data[i + 1] or data[i + 2] for i in range(0, len(data), 4))
+    width, height = image.width, image.height
+    mid_x, mid_y = width // 2, height // 2
+    top = next(y for y in range(height) if lit(mid_x - 50, y, 100, 1))
+    bottom = next(y for y in reversed(range(height)) if lit(mid_x - 50, y, 100, 1))
+    left = next(x for x in range(width) if lit(x, mid_y - 50, 1, 100))
+    right = next(x for x in reversed(range(width)) if lit(x, mid_y - 50, 1, 100))
+    return left, top, right, bottom
+
+
+def black(p):
+    return p == (0, 0, 0)
+
+
+def crisp_edges(s, image, box, scale):
+    """Wall cells end on a device pixel: the last pixel row or column of a wall is lit and the
+    first of the open cell beside it is black, with no blur or seam between them."""
+    r = s.report
+    cell = round(20 * scale)
+    board_x, board_y = box[0] + round(180 * scale), box[1] + round(40 * scale)
+    # Shipped level 1: the top row and the left column are walls, row 1 column 1 is open.
+    x_mid = board_x + cell + cell // 2
+    y_mid = board_y + cell + cell // 2
+    below_wall = image.pixel(x_mid, board_y + cell - 1), image.pixel(x_mid, board_y + cell)
+    beside_wall = image.pixel(board_x + cell - 1, y_mid), image.pixel(board_x + cell, y_mid)
+    r.expect(not black(below_wall[0]) and black(below_wall[1]),
+             "a wall's bottom edge ends on a device pixel", str(below_wall))
+    r.expect(not black(beside_wall[0]) and black(beside_wall[1]),
+             "a wall's right edge ends on a device pixel", str(beside_wall))
+    # Two neighbouring walls of the top row touch without a gap of the window's black.
+    row = [image.pixel(board_x + x, board_y + cell // 2) for x in range(cell * 3)]
+    r.expect(all(not black(p) for p in row), "no seam between the cells of a wall row")
+
+
+def scale_on(scale):
+    def scenario(s):
+        common.start_idle(s)
+        r = s.report
+        time.sleep(0.8)
+        idle = s.screenshot("idle-%dx%d" % s.size)
+        box = background_box(idle)
+        width, height = box[2] - box[0] + 1, box[3] - box[1] + 1
+        r.expect(height >= 0.8 * s.size[1], "the background takes at least 80 % of the height",
+                 f"{width} x {height} at {box[:2]}")
+        r.expect((width, height) == (round(800 * scale), round(640 * scale)),
+                 f"the layout is scaled by {scale}", f"{width} x {height}")
+        r.expect(abs(box[0] - (s.size[0] - 1 - box[2])) <= 1
+                 and abs(box[1] - (s.size[1] - 1 - box[3])) <= 1, "it is centred")
+        s.key("F1")
+        time.sleep(0.6)
+        play = s.screenshot("play-%dx%d" % s.size)
+        crisp_edges(s, play, box, scale)
+    return scenario
+
+
+def two_monitors(s):
+    """A second, smaller monitor below the first: the scale follows the primary monitor, where
+    the window opens, not the desktop that spans both."""
+    for step in (["--addmode", "DUMMY1", "1024x768"],
+                 ["--output", "DUMMY1", "--mode", "1024x768", "--below", "DUMMY0"]):
+        subprocess.run(["xrandr", *step], env=s.env, check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+    common.start_idle(s)
+    time.sleep(0.8)
+    box = background_box(s.screenshot("primary-monitor"))
+    size = (box[2] - box[0] + 1, box[3] - box[1] + 1)
+    s.report.expect(size == (1200, 960), "the layout is scaled for the 1920 x 1080 monitor",
+                    str(size))
+
+
+def screen_change(s):
+    """The screen shrinks during play (xrandr): the full-screen window refits it and the layout
+    is centred in the new size. The layout keeps the scale of 1 here, so that it is centred in
+    the smaller screen too."""
+    s.env["QT_SCALE_FACTOR"] = "1"
+    lay = common.start_idle(s)
+    r = s.report
+    s.key("F1")
+    r.require(common.wait_for_board(s, lay, lambda im: common.level_drawn(im, lay), 3) is not None,
+              "F1 draws level 1")
+    new_size = (1024, 768)
+    subprocess.run(["xrandr", "-s", "%dx%d" % new_size], env=s.env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    refit = wait_until(lambda: s.x.geometry(s.window) == (0, 0) + new_size, 5)
+    r.expect(refit is not None, "the window refits the new screen size",
+             str(s.x.geometry(s.window)))
+    s.x.width, s.x.height = new_size  # the root's size as the X connection began is gone
+    time.sleep(0.6)
+    image = s.screenshot("refit")
+    box = background_box(image)
+    r.expect(box[:2] == (112, 64), "the layout is centred in the new size", str(box))
+
+
+def remembered(s):
+    """F8 and F11 in the real window, remembered at the next start: the game comes back in a
+    framed window with the music off, and F11 fills the screen again."""
+    common.start_idle(s)
+    r = s.report
+    s.key("F8", "F11")
+    framed = wait_until(lambda: s.x.geometry(s.main_window(0))[2:] == (1008, 720), 5)
+    r.expect(framed is not None, "F11 gives a window of the layout's size beside its frame",
+             common.describe_windows(s))
+    s.screenshot("windowed")
+    s.key("F4")
+    r.require(s.wait_exit(5), "F4 quits")
+    with open(os.path.join(s.out, "config", "zandrel", "zandrel.conf")) as f:
+        text = f.read()
+    r.expect("music=false" in text and "windowed=true" in text, "both choices are written",
+             repr(text))
+
+    s.launch()
+    again = wait_until(lambda: (lambda w: w and s.x.geometry(w)[2:] == (1008, 720))(
+        s.main_window(0)), 10)
+    r.expect(again is not None, "the next start opens the framed window",
+             common.describe_windows(s))
+    mark = s.audio_seconds()
+    wait_until(lambda: s.audio_seconds() > mark + 2.0, 10)
+    cap = s.audio()
+    rms = cap.rms(mark, cap.seconds)
+    r.expect(rms < 30, "and the music stays off", f"rms {rms:.0f}")
+    s.focus(s.main_window(0))
+    s.key("F11")
+    full = wait_until(lambda: s.x.geometry(s.main_window(0)) == (0, 0) + s.size, 5)
+    r.expect(full is not None, "F11 fills the screen again", common.describe_windows(s))
+    s.screenshot("full-screen-again")
+
+
+SCENARIOS = {"focus-loss": focus_loss, "scale-1920": scale_on(1.5), "scale-3840": scale_on(3.0),
+             "screen-change": screen_change, "two-monitors": two_monitors,
+             "remembered": remembered}
