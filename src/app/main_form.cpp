@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScreen>
 #include <utility>
 
 #include "bar_gauge.h"
@@ -97,9 +96,9 @@ void TMainForm::FormActivate() {
   Guarded([this] {
     sound.LoadSoundLibrary((dataDirectory / "sndfx.sdl").string());
     sound.AttachSoundLibrary();
-    showMaximized();
-    // Plain X servers have no window manager to maximise the window.
-    if (QScreen* display = screen()) setGeometry(display->geometry());
+    SetFullScreen(true);
+    // Compositors hand the keys to a new window as it appears; X11 window managers, and X
+    // servers without one, do so only when asked.
     raise();
     activateWindow();
     ResetGame();

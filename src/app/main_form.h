@@ -39,6 +39,8 @@ class TMainForm : public QWidget, public GameHost {
 
   void FormActivate();
   void FormResize(int width, int height);
+  // Fills the screen the window is on, or gives the window back its first place and size.
+  void SetFullScreen(bool fullScreen);
   void ResetGame();
   void ImageStartClick();
   void ImageHighClick();

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <optional>
 
 #include "app_fonts.h"
@@ -28,6 +29,9 @@ constexpr int kBackgroundWidth = 800;
 constexpr int kBackgroundHeight = 640;
 constexpr QSize kCreditSize(400, 281);
 constexpr QSize kHighPanelSize(388, 285);
+// The window's place and size before it first fills the screen, and whenever it leaves the
+// full-screen state.
+constexpr QRect kWindowedGeometry(153, 207, 792, 574);
 
 int Half(int x) {
   return x / 2;
@@ -127,7 +131,7 @@ void TMainForm::BuildWindow() {
   // Keys reach the window while it holds the focus; a click on a picture or hot-spot must not
   // pull the focus away from the name box or an OK button, so clicks give it none.
   setFocusPolicy(Qt::TabFocus);
-  setGeometry(153, 207, 792, 574);
+  setGeometry(kWindowedGeometry);
 
   // Each new child lies above the ones made before it, so the order below is the stacking order.
   BuildMenu();
@@ -250,6 +254,20 @@ void TMainForm::SetCursors() {
   }
   panelCredit->setCursor(Qt::ArrowCursor);
   highPanel->setCursor(Qt::ArrowCursor);
+}
+
+// The geometry comes first and the state last, on every platform: a bare X server has no window
+// manager to carry out the full-screen state, so there the geometry alone covers the screen;
+// window managers and compositors carry out the state, and a geometry set after it would make
+// the toolkit drop it again. The layout follows in FormResize once the final size has arrived.
+void TMainForm::SetFullScreen(bool fullScreen) {
+  const QScreen* display = screen();
+  setGeometry(fullScreen && display != nullptr ? display->geometry() : kWindowedGeometry);
+  if (fullScreen) {
+    showFullScreen();
+  } else {
+    showNormal();
+  }
 }
 
 void TMainForm::FormResize(int width, int height) {

@@ -10,9 +10,10 @@ namespace {
 using LifeCycle = WindowTest;
 using Calls = std::vector<std::string>;
 
-TEST_F(LifeCycle, FirstActivationLoadsTheSoundsMaximisesAndGoesIdleWithMusic) {
+TEST_F(LifeCycle, FirstActivationLoadsTheSoundsFillsTheScreenAndGoesIdleWithMusic) {
   Open();
   EXPECT_EQ(sound.TakeCalls(), (Calls{"load", "attach", "looped 9"}));
+  EXPECT_TRUE(form->isFullScreen());
   EXPECT_EQ(form->geometry(), form->screen()->geometry());
   EXPECT_FALSE(Timer("TimerSpel")->isActive());
   EXPECT_EQ(Timer("TimerSpel")->interval(), 1000);
@@ -23,6 +24,25 @@ TEST_F(LifeCycle, FirstActivationLoadsTheSoundsMaximisesAndGoesIdleWithMusic) {
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(form.get(), &activate);
   EXPECT_TRUE(sound.TakeCalls().empty());
+}
+
+// Leaving the full-screen state gives the window back its first place and size; the layout
+// follows both ways.
+TEST_F(LifeCycle, FullScreenIsLeftForTheFirstPlaceAndEnteredAgain) {
+  Open();
+  const QRect screen = form->screen()->geometry();
+  auto background = [this] { return Find("Imageback")->geometry().topLeft(); };
+  form->SetFullScreen(false);
+  QApplication::processEvents();
+  EXPECT_FALSE(form->isFullScreen());
+  EXPECT_EQ(form->geometry(), QRect(153, 207, 792, 574));
+  EXPECT_EQ(background(), QPoint(792 / 2 - 400, 574 / 2 - 320));
+
+  form->SetFullScreen(true);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->isFullScreen());
+  EXPECT_EQ(form->geometry(), screen);
+  EXPECT_EQ(background(), QPoint(screen.width() / 2 - 400, screen.height() / 2 - 320));
 }
 
 TEST_F(LifeCycle, StartPlaysStartSoundAfterStoppingTheMusicAndRunsTheTick) {
