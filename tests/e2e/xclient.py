@@ -117,6 +117,11 @@ class Display:
     def sync(self):
         self._request(43, 0, b"")  # GetInputFocus: a round trip that flushes earlier requests
 
+    def input_focus(self):
+        """The window that holds the keyboard focus."""
+        reply = self._request(43, 0, b"")
+        return struct.unpack_from("<I", reply, 8)[0]
+
     def children(self, window):
         reply = self._request(15, 0, struct.pack("<I", window))
         count, = struct.unpack_from("<H", reply, 16)
