@@ -215,7 +215,10 @@ class Session:
 
     def screenshot(self, label):
         """Takes the whole screen, keeps it as NN-label.png and returns its pixels."""
-        image = self.x.image()
+        return self.keep(self.x.image(), label)
+
+    def keep(self, image, label):
+        """Keeps a picture taken earlier as NN-label.png; returns it."""
         self.shots += 1
         path = os.path.join(self.out, f"{self.shots:02d}-{label}.png")
         pictures.write_png(path, image.width, image.height, image.rgb_bytes())
