@@ -128,6 +128,8 @@ void TMainForm::FormActivate() {
     soundAttached = true;
     if (labelOnOff->text() == kMusicOff) MusicSwitchToSound();  // switched off at the last run
     ShowInWindowMode();
+    // Compositors hand the keys to a new window as it appears; X11 window managers, and X
+    // servers without one, do so only when asked.
     raise();
     activateWindow();
     ResetGame();

@@ -31,6 +31,8 @@ constexpr QSize kHighPanelSize(388, 285);
 // The credit lines share one left edge, their block centred under the title.
 constexpr int kCreditLeft = 76;
 constexpr int kCreditWidth = 300;
+// The window's place and size before its first activation fills the screen.
+constexpr QRect kWindowedGeometry(153, 207, 792, 574);
 
 int Half(int x) {
   return x / 2;
@@ -131,7 +133,7 @@ void TMainForm::BuildWindow() {
   // Keys reach the window while it holds the focus; a click on a picture or hot-spot must not
   // pull the focus away from the name box or an OK button, so clicks give it none.
   setFocusPolicy(Qt::TabFocus);
-  setGeometry(153, 207, 792, 574);
+  setGeometry(kWindowedGeometry);
 
   // Each new child lies above the ones made before it, so the order below is the stacking order.
   BuildMenu();

@@ -33,17 +33,18 @@ void TMainForm::EnterFullScreen() {
   showFullScreen();
 }
 
+// The geometry comes first here too: a compositor undoes a size set after the normal state.
 void TMainForm::LeaveFullScreen() {
   if (windowFlags().testFlag(Qt::FramelessWindowHint)) {
     setWindowFlag(Qt::FramelessWindowHint, false);
   }
+  if (const QScreen* display = screen()) {
+    const QRect area = display->availableGeometry();
+    QRect placed({0, 0}, kWindowedSize.boundedTo(area.size() - kFrameRoom));
+    placed.moveCenter(area.center());
+    setGeometry(placed);
+  }
   showNormal();
-  QScreen* display = screen();
-  if (display == nullptr) return;
-  const QRect area = display->availableGeometry();
-  QRect placed({0, 0}, kWindowedSize.boundedTo(area.size() - kFrameRoom));
-  placed.moveCenter(area.center());
-  setGeometry(placed);
 }
 
 void TMainForm::ToggleWindowed() {

@@ -10,9 +10,10 @@ namespace {
 using LifeCycle = WindowTest;
 using Calls = std::vector<std::string>;
 
-TEST_F(LifeCycle, FirstActivationLoadsTheSoundsMaximisesAndGoesIdleWithMusic) {
+TEST_F(LifeCycle, FirstActivationLoadsTheSoundsFillsTheScreenAndGoesIdleWithMusic) {
   Open();
   EXPECT_EQ(sound.TakeCalls(), (Calls{"load", "attach", "looped 9"}));
+  EXPECT_TRUE(form->isFullScreen());
   EXPECT_EQ(form->geometry(), form->screen()->geometry());
   EXPECT_FALSE(Timer("TimerSpel")->isActive());
   EXPECT_EQ(Timer("TimerSpel")->interval(), 1000);

@@ -39,8 +39,9 @@ def main():
     try:
         session.start_display()
         SCENARIOS[args.scenario](session)
-    except harness.CheckFailed:
-        pass
+    except harness.CheckFailed as failed:
+        if str(failed) not in report.failures:  # a step that could not go on, not a check
+            report.expect(False, str(failed))
     except Exception:  # a broken step is a failed test, with its trace kept in the report
         report.failures.append("scenario raised")
         report.note("ERROR\n" + traceback.format_exc())

@@ -125,6 +125,24 @@ class Session:
         check = self.x.atom("_NET_SUPPORTING_WM_CHECK")
         if not wait_until(lambda: self.x.property(self.x.root, check), 10):
             raise CheckFailed("openbox did not come up")
+        if not self.openbox_shows_windows(10):
+            raise CheckFailed("openbox does not show windows")
+
+    def openbox_shows_windows(self, timeout):
+        """Whether openbox shows a window of ours. It announces itself a moment before it
+        handles windows, and a window mapped in that moment is never shown; a busy machine
+        stretches the moment, so the game starts only once openbox has shown this one."""
+        probe = self.x.create_window(0, 0, 16, 16)
+
+        def shown():
+            if self.x.map_state(probe) == 2:
+                return True
+            self.x.map_window(probe)  # again, should openbox have lost the first request
+            return False
+
+        ok = wait_until(shown, timeout, 0.1)
+        self.x.destroy_window(probe)
+        return ok
 
     # --- the working directory ----------------------------------------------------------------
 
@@ -225,7 +243,10 @@ class Session:
 
     def screenshot(self, label):
         """Takes the whole screen, keeps it as NN-label.png and returns its pixels."""
-        image = self.x.image()
+        return self.keep(self.x.image(), label)
+
+    def keep(self, image, label):
+        """Keeps a picture taken earlier as NN-label.png; returns it."""
         self.shots += 1
         path = os.path.join(self.out, f"{self.shots:02d}-{label}.png")
         pictures.write_png(path, image.width, image.height, image.rgb_bytes())

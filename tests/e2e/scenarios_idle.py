@@ -9,6 +9,27 @@ from harness import wait_until
 
 MUSIC_RMS = 400  # well above the noise floor of silence (0) and far below full scale
 SILENT = 30
+# The idle animation draws a random cell every 100 ms, and about half of the draws change
+# nothing on screen (a hidden cell hidden again, a craft drawn over itself); a busy machine
+# also runs fewer steps than ten a second. A fixed pair of screenshots a fraction of a second
+# apart is then sometimes the same, so the board is watched until it changes, for long enough
+# that a board that stays still this long has stopped twinkling.
+TWINKLE_WAIT = 5.0
+
+
+def next_twinkle(s, before, lay, label):
+    """Watches the screen until it differs from `before`, for TWINKLE_WAIT at most; keeps the
+    last picture and returns it with where it differs: (picture, inside the board, outside the
+    board), the boxes None where nothing changed."""
+    last = {}
+
+    def changed():
+        last["image"] = s.grab()
+        inside, outside = common.changes(before, last["image"], lay)
+        return (inside, outside) if inside or outside else None
+
+    inside, outside = wait_until(changed, TWINKLE_WAIT, 0.1) or (None, None)
+    return s.keep(last["image"], label), inside, outside
 
 
 def startup(s):
@@ -23,10 +44,8 @@ def startup(s):
 
     time.sleep(0.8)
     first = s.screenshot("idle-a")
-    time.sleep(1.0)
-    second = s.screenshot("idle-b")
-    inside, outside = common.changes(first, second, lay)
-    r.expect(inside is not None, "the idle board twinkles within a second")
+    second, inside, outside = next_twinkle(s, first, lay, "idle-b")
+    r.expect(inside is not None, "the idle board twinkles")
     r.expect(outside is None, "nothing but the board changes while idle", f"change at {outside}")
     r.expect(common.pictures.fraction(first, *lay.at(2, 2), 10, 600, common.not_dark) > 0.95,
              "the background picture is on screen left of the menu column")
@@ -50,10 +69,9 @@ def startup(s):
     r.expect(not common.pause_label_lit(third, lay), "P while idle shows no pause label")
     r.expect(third.region(*lay.side) == second.region(*lay.side),
              "space while idle spends no ammunition (the side panel is unchanged)")
-    time.sleep(0.6)
-    fourth = s.screenshot("idle-still-twinkling")
-    inside, outside = common.changes(third, fourth, lay)
-    r.expect(inside is not None and outside is None, "the board goes on twinkling after the keys")
+    _, inside, outside = next_twinkle(s, third, lay, "idle-still-twinkling")
+    r.expect(inside is not None and outside is None, "the board goes on twinkling after the keys",
+             f"change inside {inside}, outside {outside}")
     on = s.audio_seconds()
     s.key("F8")
     wait_until(lambda: s.audio_seconds() > on + 1.5, 5)

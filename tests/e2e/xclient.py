@@ -79,6 +79,8 @@ class Display:
         body = self._recv(length * 4)
         if status != 1:
             raise XError("X connection refused: " + body.decode(errors="replace"))
+        self.id_base, self.id_mask = struct.unpack_from("<II", body, 4)
+        self.ids = 0
         vendor_len, = struct.unpack_from("<H", body, 16)
         n_formats = body[21]
         offset = 32 + vendor_len + _pad(vendor_len) + 8 * n_formats
@@ -116,6 +118,26 @@ class Display:
 
     def sync(self):
         self._request(43, 0, b"")  # GetInputFocus: a round trip that flushes earlier requests
+
+    def create_window(self, x, y, width, height):
+        """A plain unmapped window on the root; returns its id."""
+        self.ids += 1
+        window = self.id_base | (self.ids & self.id_mask)
+        self._request(1, 0, struct.pack("<IIhhHHHHII", window, self.root, x, y, width, height,
+                                        0, 1, 0, 0), reply=False)
+        return window
+
+    def map_window(self, window):
+        self._request(8, 0, struct.pack("<I", window), reply=False)
+
+    def destroy_window(self, window):
+        self._request(4, 0, struct.pack("<I", window), reply=False)
+        self.sync()
+
+    def input_focus(self):
+        """The window that holds the keyboard focus."""
+        reply = self._request(43, 0, b"")
+        return struct.unpack_from("<I", reply, 8)[0]
 
     def children(self, window):
         reply = self._request(15, 0, struct.pack("<I", window))
