@@ -9,8 +9,8 @@ namespace {
 
 class NullHost final : public zandrel::GameHost {
  public:
-  void PlayOnce(int slot) override {
-    if (slot < 0 || slot > 8) std::abort();
+  void PlayOnce(zandrel::SoundSlot slot) override {
+    if (slot == zandrel::SoundSlot::Music) std::abort();  // the engine never plays the music
   }
   void ShowScorePopup(std::string_view) override {}
   void EndGame() override {}

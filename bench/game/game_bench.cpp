@@ -12,7 +12,7 @@ namespace {
 
 class NullHost final : public GameHost {
  public:
-  void PlayOnce(int) override {}
+  void PlayOnce(SoundSlot) override {}
   void ShowScorePopup(std::string_view) override {}
   void EndGame() override {}
   void LevelFileError() override {}

@@ -17,8 +17,6 @@ namespace zandrel {
 
 namespace {
 
-constexpr int kMusicSlot = 9;
-constexpr int kStartSlot = 8;
 const QString kMusicOn = "ON / off";
 const QString kMusicOff = "on / OFF";
 
@@ -163,7 +161,7 @@ void TMainForm::RunMenuEntry(MenuEntry entry) {
 void TMainForm::ResetGame() {
   Guarded([this] {
     popup.Rest();
-    sound.PlayLooped(kMusicSlot);
+    sound.PlayLooped(SoundSlot::Music);
     game->ResetGame();
     setFocus();
   });
@@ -178,8 +176,8 @@ void TMainForm::ImageStartClick() {
     highPanel->hide();
     panelCredit->hide();
     ResetGame();
-    sound.StopSound(kMusicSlot);
-    sound.PlayOnce(kStartSlot);
+    sound.StopSound(SoundSlot::Music);
+    sound.PlayOnce(SoundSlot::Start);
     // A new game's first tick comes one full period after Start, also when a game was running.
     timerSpel->stop();
     game->timerSpel.enabled = true;
@@ -216,7 +214,7 @@ void TMainForm::HidePanel(QWidget* panel) {
 void TMainForm::ToggleMusicLabel() {
   Guarded([this] {
     labelOnOff->setText(labelOnOff->text() == kMusicOff ? kMusicOn : kMusicOff);
-    sound.SetMuted(kMusicSlot, labelOnOff->text() == kMusicOff);
+    sound.SetMuted(SoundSlot::Music, labelOnOff->text() == kMusicOff);
   });
 }
 
@@ -235,7 +233,7 @@ void TMainForm::TimerCoolTimer() {
   Guarded([this] { game->IdleAnimationStep(); });
 }
 
-void TMainForm::PlayOnce(int slot) {
+void TMainForm::PlayOnce(SoundSlot slot) {
   sound.PlayOnce(slot);
 }
 

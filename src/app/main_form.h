@@ -53,7 +53,7 @@ class TMainForm : public QWidget, public GameHost {
   void TimerHighTimer();
   void TimerCoolTimer();
 
-  void PlayOnce(int slot) override;
+  void PlayOnce(SoundSlot slot) override;
   void ShowScorePopup(std::string_view text) override;
   void EndGame() override;
   void LevelFileError() override;

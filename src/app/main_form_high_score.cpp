@@ -12,7 +12,6 @@ namespace zandrel {
 
 namespace {
 
-constexpr int kMusicSlot = 9;
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(128, 128, 128);
 
@@ -20,7 +19,7 @@ const QColor kGrey(128, 128, 128);
 
 void TMainForm::EndGame() {
   Guarded([this] {
-    sound.PlayLooped(kMusicSlot);
+    sound.PlayLooped(SoundSlot::Music);
     game->timerSpel.interval = kNoGameInterval;
     highPanel->show();
     game->timerSpel.enabled = false;

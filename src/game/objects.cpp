@@ -47,7 +47,7 @@ bool AtEdge(int cell, Direction d) {
 struct PickupEffect {
   std::string_view text;
   int points;
-  int slot;
+  SoundSlot slot;
   int power;
   int ammunition;
 };
@@ -55,11 +55,11 @@ struct PickupEffect {
 PickupEffect EffectOf(char kind) {
   switch (kind) {
     case 'E':
-      return {"20", 20, 6, 10, 0};
+      return {"20", 20, SoundSlot::Energy, 10, 0};
     case 'A':
-      return {"15", 15, 5, 0, 25};
+      return {"15", 15, SoundSlot::Ammunition, 0, 25};
     default:
-      return {"100", 100, 7, 0, 0};
+      return {"100", 100, SoundSlot::Bonus, 0, 0};
   }
 }
 
@@ -169,7 +169,7 @@ void Game::AimAndFire(GameObject& enemy) {
 
 void Game::CheckLevelCleared() {
   if (state.loadPending != 1) return;
-  host.PlayOnce(8);
+  host.PlayOnce(SoundSlot::Start);
   state.level += 1;
   gauge.Add(20);
   gaugeAm.Add(20);

@@ -48,7 +48,7 @@ void Game::FirePlayerShot() {
   slot->direction = state.facing;
   slot->cell = state.playerCell;
   slot->fromEnemy = 0;
-  host.PlayOnce(4);
+  host.PlayOnce(SoundSlot::PlayerFires);
   gaugeAm.Add(-1);
 }
 
@@ -60,7 +60,7 @@ void Game::FireEnemyShot(GameObject& enemy) {
   slot->direction = enemy.direction;
   slot->cell = ahead;
   slot->fromEnemy = 1;
-  host.PlayOnce(0);
+  host.PlayOnce(SoundSlot::EnemyFires);
 }
 
 void Game::UpdateShots() {
@@ -83,11 +83,11 @@ void Game::RemoveShot(Shot& shot) {
 
 // Losing the last power stops the tick and ends the game; the rest of the tick still runs.
 void Game::HitPlayer(Shot& shot) {
-  host.PlayOnce(1);
+  host.PlayOnce(SoundSlot::PlayerHit);
   gauge.Add(-5);
   RemoveShot(shot);
   if (gauge.Progress() < 1) {
-    host.PlayOnce(3);
+    host.PlayOnce(SoundSlot::GameLost);
     timerSpel.enabled = false;
     host.EndGame();
   }
@@ -97,7 +97,7 @@ bool Game::HitEnemy(Shot& shot) {
   const int k = FirstEnemyNear(objects, shot.cell);
   if (k == 0) return false;
   GameObject& enemy = objects[k];
-  host.PlayOnce(2);
+  host.PlayOnce(SoundSlot::EnemyDestroyed);
   state.score += 10;
   gauge.Add(2);
   host.ShowScorePopup("10");

@@ -114,20 +114,20 @@ void SoundBank::AttachSoundLibrary() {
   std::swap(built, voices);
 }
 
-void SoundBank::PlayOnce(int slot) {
-  Handle(slot, Request::Once);
+void SoundBank::PlayOnce(SoundSlot slot) {
+  Handle(SlotIndex(slot), Request::Once);
 }
 
-void SoundBank::PlayLooped(int slot) {
-  Handle(slot, Request::Looped);
+void SoundBank::PlayLooped(SoundSlot slot) {
+  Handle(SlotIndex(slot), Request::Looped);
 }
 
-void SoundBank::StopSound(int slot) {
-  Handle(slot, Request::Stop);
+void SoundBank::StopSound(SoundSlot slot) {
+  Handle(SlotIndex(slot), Request::Stop);
 }
 
-void SoundBank::SetMuted(int slot, bool muted) {
-  Handle(slot, muted ? Request::Mute : Request::Unmute);
+void SoundBank::SetMuted(SoundSlot slot, bool muted) {
+  Handle(SlotIndex(slot), muted ? Request::Mute : Request::Unmute);
 }
 
 void SoundBank::Handle(int slot, Request request) {

@@ -60,7 +60,8 @@ TEST_F(ObjectsTest, PickupsNextToThePlayerAreCollected) {
   game->UpdateObjects();
 
   EXPECT_EQ(host.popups, (std::vector<std::string>{"20", "15", "100"}));
-  EXPECT_EQ(host.sounds, (std::vector<int>{6, 5, 7}));
+  EXPECT_EQ(host.sounds,
+            (std::vector<SoundSlot>{SoundSlot::Energy, SoundSlot::Ammunition, SoundSlot::Bonus}));
   EXPECT_EQ(game->state.score, 135);
   EXPECT_EQ(game->gauge.Progress(), 100);
   EXPECT_EQ(game->gaugeAm.Progress(), 100);
@@ -184,7 +185,7 @@ TEST_F(ObjectsTest, AnEnemyInLineAimsAtThePlayerAndFires) {
     const int ahead = Step(c.enemy, c.aim);
     EXPECT_EQ(game->shots[1].cell, ahead);
     EXPECT_EQ(game->shots[1].direction, c.aim);
-    EXPECT_EQ(host.sounds, std::vector<int>{0});
+    EXPECT_EQ(host.sounds, std::vector<SoundSlot>{SoundSlot::EnemyFires});
   }
 }
 
@@ -223,7 +224,8 @@ TEST_F(ObjectsTest, TheTickRunsToItsEndAfterThePowerIsGone) {
   game->timerSpel.enabled = true;
   game->state.ammoTick = 1;
   game->TimerSpelTimer();
-  EXPECT_EQ(host.sounds, (std::vector<int>{1, 3, 6, 8}));
+  EXPECT_EQ(host.sounds, (std::vector<SoundSlot>{SoundSlot::PlayerHit, SoundSlot::GameLost,
+                                                 SoundSlot::Energy, SoundSlot::Start}));
   EXPECT_EQ(host.endGames, 1);
   EXPECT_FALSE(game->timerSpel.enabled);
   EXPECT_EQ(game->state.ammoTick, 0);
@@ -254,7 +256,7 @@ TEST_F(ObjectsTest, KillingTheLastEnemyClearsTheLevelInTheSameTick) {
   game->FirePlayerShot();
   host.Clear();
   game->TimerSpelTimer();
-  EXPECT_EQ(host.sounds, (std::vector<int>{2, 8}));
+  EXPECT_EQ(host.sounds, (std::vector<SoundSlot>{SoundSlot::EnemyDestroyed, SoundSlot::Start}));
   EXPECT_EQ(game->state.level, 4);
   EXPECT_EQ(game->state.loadPending, 1);
   EXPECT_EQ(game->gauge.Progress(), 100);
@@ -290,7 +292,7 @@ TEST_F(ObjectsTest, ClearingLevelFiftyLeadsToTheFinish) {
   game->timerSpel.enabled = true;
   game->TimerSpelTimer();  // no enemy on the board
   EXPECT_EQ(game->state.level, 51);
-  EXPECT_EQ(host.sounds.back(), 8);
+  EXPECT_EQ(host.sounds.back(), SoundSlot::Start);
   game->TimerSpelTimer();
   EXPECT_EQ(host.endGames, 1);
   EXPECT_EQ(game->state.score, 1000);

@@ -64,7 +64,7 @@ TEST(AutoPlayer, CannotClearAnEnemySealedBehindThickWalls) {
 
 class SilentHost final : public GameHost {
  public:
-  void PlayOnce(int) override {}
+  void PlayOnce(SoundSlot) override {}
   void ShowScorePopup(std::string_view) override {}
   void EndGame() override {}
   void LevelFileError() override {}

@@ -10,12 +10,10 @@
 namespace zandrel {
 namespace {
 
-constexpr int kHitSound = 1;  // the sound slot of an enemy shot hitting the player
-
 // Stands in for the window: no sound, no pop-up; it notes the hits and the end of the game.
 class QuietHost final : public GameHost {
  public:
-  void PlayOnce(int slot) override { hits += slot == kHitSound ? 1 : 0; }
+  void PlayOnce(SoundSlot slot) override { hits += slot == SoundSlot::PlayerHit ? 1 : 0; }
   void ShowScorePopup(std::string_view) override {}
   void EndGame() override { ended = true; }
   void LevelFileError() override { ended = true; }
