@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   NullHost host;
   SeededRandom random(seed);
   Game game(host, random, "/nonexistent-zandrel-levels");
-  game.ResetGame();
-  game.timerSpel = TickTimer{true, game.state.tickInterval};
+  game.StartGame();
   static constexpr int kKeys[] = {Key::Space, Key::Left, Key::Right, Key::Up, Key::Down, Key::P};
   for (int tick = 0; tick < 300; ++tick) {
     if (random.Below(3) == 0) game.FormKeyDown(kKeys[random.Below(6)]);
@@ -59,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (game.paused) {
         game.TogglePause();
       } else {
-        game.ResetGame();
-        game.timerSpel.enabled = true;
+        game.StartGame();
       }
     }
     // Every level of this run is the input itself.

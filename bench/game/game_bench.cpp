@@ -41,8 +41,7 @@ std::string BusyLevelText() {
 // The busy state: every entry in play and 39 shots in flight, 20 of the player's in a packed
 // line (each move finds a shot ahead) and 19 of the enemies'. Enemies step in the next tick.
 void MakeBusy(Game& game) {
-  game.ResetGame();
-  game.timerSpel = TickTimer{true, 100};
+  game.StartGame();
   game.LoadLevelFromText(BusyLevelText());
   int slot = 1;
   for (int column = 1; column <= 20; ++column, ++slot) {

@@ -101,7 +101,8 @@ void TMainForm::FormActivate() {
     raise();
     activateWindow();
     ResetGame();
-    game->timerSpel.enabled = false;
+    game->ResetGame();
+    game->StopGame();
   });
 }
 
@@ -158,11 +159,11 @@ void TMainForm::RunMenuEntry(MenuEntry entry) {
   }
 }
 
+// The window's part of a new game or of the idle board: the pop-up at rest, the music, the keys.
 void TMainForm::ResetGame() {
   Guarded([this] {
     popup.Rest();
     sound.PlayLooped(SoundSlot::Music);
-    game->ResetGame();
     setFocus();
   });
 }
@@ -171,7 +172,6 @@ void TMainForm::ResetGame() {
 void TMainForm::ImageStartClick() {
   Guarded([this] {
     if (panelOk->isHidden()) return;
-    game->timerSpel.interval = game->state.tickInterval;
     timerCool->stop();
     highPanel->hide();
     panelCredit->hide();
@@ -180,7 +180,7 @@ void TMainForm::ImageStartClick() {
     sound.PlayOnce(SoundSlot::Start);
     // A new game's first tick comes one full period after Start, also when a game was running.
     timerSpel->stop();
-    game->timerSpel.enabled = true;
+    game->StartGame();
   });
 }
 

@@ -20,9 +20,8 @@ const QColor kGrey(128, 128, 128);
 void TMainForm::EndGame() {
   Guarded([this] {
     sound.PlayLooped(SoundSlot::Music);
-    game->timerSpel.interval = kNoGameInterval;
+    game->StopGame();
     highPanel->show();
-    game->timerSpel.enabled = false;
     SyncSidePanel();
     const int score = point->text().toInt();
     const int level = levelText->text().toInt();

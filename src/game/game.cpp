@@ -101,6 +101,17 @@ void Game::ResetGame() {
   state.loadPending = 1;
 }
 
+void Game::StartGame() {
+  ResetGame();
+  timerSpel.interval = state.tickInterval;
+  timerSpel.enabled = true;
+}
+
+void Game::StopGame() {
+  timerSpel.interval = kNoGameInterval;
+  timerSpel.enabled = false;
+}
+
 void Game::IdleAnimationStep() {
   const int cell = RandomBelow(kCellCount) + 1;
   if (RandomBelow(2) == 1) {

@@ -61,6 +61,8 @@ class Game {
   void Steer(Direction d, Picture picture);
   void TogglePause();
   void ResetGame();          // the model's part of a new game: state, gauges, shots, pause
+  void StartGame();          // resets the game and runs the tick at the play period
+  void StopGame();           // stops the tick; its period marks that no game runs
   void IdleAnimationStep();  // one twinkle of the idle board
 
   bool TickRunning() const { return timerSpel.enabled; }

@@ -82,16 +82,13 @@ class GameTest : public ::testing::Test {
   // Starts a game as the Start entry does and runs its first tick, which loads level 1.
   void StartWith(const std::string& level1) {
     WriteLevel(1, level1);
-    game->ResetGame();
-    game->timerSpel.interval = game->state.tickInterval;
-    game->timerSpel.enabled = true;
+    game->StartGame();
     game->TimerSpelTimer();
   }
 
   // Loads a level without running the rest of a tick.
   void Load(const LevelGrid& grid) {
-    game->ResetGame();
-    game->timerSpel = TickTimer{true, 100};
+    game->StartGame();
     game->LoadLevelFromText(grid.Text());
   }
 

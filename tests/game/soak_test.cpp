@@ -48,10 +48,7 @@ class SoakTest : public GameTest {
     }
   }
 
-  void StartGame() {
-    game->ResetGame();
-    game->timerSpel = TickTimer{true, game->state.tickInterval};
-  }
+  void StartGame() { game->StartGame(); }
 };
 
 TEST_F(SoakTest, RandomPlayKeepsEveryIndexOnTheBoard) {

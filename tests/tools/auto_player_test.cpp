@@ -77,9 +77,7 @@ int TicksBeforeFirstKey(const std::filesystem::path& directory, Choose choose, b
   SilentHost host;
   SeededRandom random(1);
   Game game(host, random, directory);
-  game.ResetGame();
-  game.timerSpel.interval = game.state.tickInterval;
-  game.timerSpel.enabled = true;
+  game.StartGame();
   int first = -1;
   for (int tick = 0; tick < 30; ++tick) {
     const std::vector<int> keys = choose(game);

@@ -41,11 +41,9 @@ LevelRun PlayLevel(const std::filesystem::path& directory, int level, std::uint6
   QuietHost host;
   SeededRandom random(seed);
   Game game(host, random, directory);
-  // What the start of a game does, but beginning at the level asked for.
-  game.ResetGame();
+  // A new game, beginning at the level asked for.
+  game.StartGame();
   game.state.level = level;
-  game.timerSpel.interval = game.state.tickInterval;
-  game.timerSpel.enabled = true;
 
   AutoPlayer perfect;
   HumanPlayer human(reaction.value_or(0));
