@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "menu_layout.h"
 #include "paint_helpers.h"
 #include "value_noise.h"
 
@@ -13,20 +14,24 @@ namespace zandrel {
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 640;
+constexpr int kWidth = kBackdropSize.width();
+constexpr int kHeight = kBackdropSize.height();
 
 struct MenuButton {
   QRect rect;  // the hot-spot that lies over it, relative to the backdrop
   QStringList lines;
 };
 
-const MenuButton kButtons[] = {
-    {QRect(15, 55, 116, 52), {"Start (F1)"}},
-    {QRect(44, 134, 73, 95), {"High-", "Score", "(F2)"}},
-    {QRect(31, 290, 86, 38), {"About (F3)"}},
-    {QRect(13, 378, 82, 35), {"Quit (F4)"}},
-};
+// The buttons of the menu table that have a caption to paint.
+std::vector<MenuButton> Buttons() {
+  std::vector<MenuButton> buttons;
+  for (const MenuSpot& spot : kMenuSpots) {
+    if (spot.caption.empty()) continue;
+    const QString caption = QString::fromLatin1(spot.caption.data(), spot.caption.size());
+    buttons.push_back({spot.rect, caption.split('\n')});
+  }
+  return buttons;
+}
 
 // Where the panels cover the backdrop while the window runs.
 const QRect kPlayPanel(180, 40, 440, 560);
@@ -78,13 +83,14 @@ void DrawButton(QPainter& p, const MenuButton& button, int pixelSize) {
 }
 
 void DrawMenu(QPainter& p) {
+  const std::vector<MenuButton> buttons = Buttons();
   // One text height for the one-line buttons keeps the column even; it is the largest at
   // which the narrowest of them still fits.
   int single = 16;
-  for (const MenuButton& b : kButtons)
+  for (const MenuButton& b : buttons)
     if (b.lines.size() == 1)
       single = std::min(single, FittingPixelSize(b.lines, b.rect.size() - QSize(14, 10), 16));
-  for (const MenuButton& b : kButtons) {
+  for (const MenuButton& b : buttons) {
     const int size = b.lines.size() == 1
                          ? single
                          : FittingPixelSize(b.lines, b.rect.size() - QSize(14, 10), single);
