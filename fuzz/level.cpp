@@ -29,8 +29,7 @@ void CheckInvariants(const zandrel::Game& game) {
   if (live > kFiringSlots) std::abort();
   for (int k = 1; k <= kTableSize; ++k) {
     const GameObject& object = game.objects[k];
-    const bool inPlay =
-        object.kind == 'F' || object.kind == 'E' || object.kind == 'A' || object.kind == 'K';
+    const bool inPlay = object.IsEnemy() || object.IsPickup();
     if (inPlay && !OnBoard(object.cell)) std::abort();
   }
   if (game.f1.left != LeftOf(game.state.playerCell) ||

@@ -64,7 +64,7 @@ void CountBusy(const Game& game, benchmark::State& state) {
   int objects = 0;
   int shots = 0;
   for (int k = 1; k <= kTableSize; ++k) {
-    objects += game.objects[k].kind == 'F' || game.objects[k].kind == 'E';
+    objects += game.objects[k].IsEnemy() || game.objects[k].IsPickup();
     shots += game.shots[k].direction != Direction::None;
   }
   state.counters["objects"] = objects;

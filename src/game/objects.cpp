@@ -85,17 +85,10 @@ void Game::UpdateObjects() {
   for (int k = 1; k <= kTableSize; ++k) {
     GameObject& object = objects[k];
     const int turn = RandomBelow(3) + 1;
-    switch (object.kind) {
-      case 'F':
-        state.loadPending = 0;
-        break;
-      case 'E':
-      case 'A':
-      case 'K':
-        if (Adjacent(object.cell, state.playerCell)) CollectPickup(object);
-        break;
-      default:
-        break;
+    if (object.IsEnemy()) {
+      state.loadPending = 0;
+    } else if (object.IsPickup() && Adjacent(object.cell, state.playerCell)) {
+      CollectPickup(object);
     }
     if (object.direction != Direction::None && state.ammoTick == 1) {
       SteerEnemy(object, turn);

@@ -23,7 +23,7 @@ bool Near(int a, int b) {
 // The first enemy entry near a cell, or 0.
 int FirstEnemyNear(const ObjectTable& objects, int cell) {
   for (int k = 1; k <= kTableSize; ++k) {
-    const bool enemy = objects[k].kind == 'F';
+    const bool enemy = objects[k].IsEnemy();
     const bool near = Near(objects[k].cell, cell);
     if (enemy && near) return k;
   }

@@ -37,7 +37,7 @@ class SoakTest : public GameTest {
     ASSERT_EQ(game->shots[40].direction, Direction::None);
     for (int k = 1; k <= kTableSize; ++k) {
       const GameObject& object = game->objects[k];
-      if (object.kind == 'F' || object.kind == 'E' || object.kind == 'A' || object.kind == 'K') {
+      if (object.IsEnemy() || object.IsPickup()) {
         ASSERT_TRUE(OnBoard(object.cell)) << "object " << k;
       }
     }

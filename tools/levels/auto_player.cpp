@@ -34,10 +34,6 @@ int ArrowKey(Direction d) {
   return 0;
 }
 
-bool IsPickup(char kind) {
-  return kind == 'E' || kind == 'A' || kind == 'K';
-}
-
 // Whether a step from cell in direction d stays on the board the way the player's edge tests see
 // it: never across the left or right edge and never off the top or bottom row.
 bool StepInside(int cell, Direction d) {
@@ -66,13 +62,13 @@ void AutoPlayer::Look(const Game& game) {
   for (int i = 1; i <= kCellCount; ++i) shown[i] = game.board.Shown(i);
   for (int k = 1; k <= kTableSize; ++k) {
     const GameObject& object = game.objects[k];
-    if (object.kind == 'F' && OnBoard(object.cell)) {
+    if (object.IsEnemy() && OnBoard(object.cell)) {
       enemies.push_back(object.cell);
       occupied[object.cell] = true;
       for (int offset : kNear) {
         if (OnBoard(object.cell + offset)) nearEnemy[object.cell + offset] = true;
       }
-    } else if (IsPickup(object.kind) && OnBoard(object.cell)) {
+    } else if (object.IsPickup() && OnBoard(object.cell)) {
       occupied[object.cell] = true;
     }
   }
@@ -175,7 +171,7 @@ int AutoPlayer::ChooseTarget(const Game& game) {
   const int ammo = game.gaugeAm.Progress();
   for (int k = 1; k <= kTableSize; ++k) {
     const GameObject& object = game.objects[k];
-    if (!IsPickup(object.kind) || !OnBoard(object.cell)) continue;
+    if (!object.IsPickup() || !OnBoard(object.cell)) continue;
     int bonus = -kFar;
     if (object.kind == 'E' && power < 70) bonus = (70 - power) / 2;
     if (object.kind == 'A' && ammo < 25) bonus = 25 - ammo;
@@ -245,7 +241,7 @@ int AutoPlayer::Exposure(const Game& game, int cell) const {
   int exposure = 0;
   for (int k = 1; k <= kTableSize; ++k) {
     const GameObject& enemy = game.objects[k];
-    if (enemy.kind != 'F' || !OnBoard(enemy.cell)) continue;
+    if (!enemy.IsEnemy() || !OnBoard(enemy.cell)) continue;
     for (Direction d : kDirections) {
       int at = enemy.cell;
       for (int step = 0; step < 10 && StepInside(at, d); ++step) {

@@ -23,7 +23,7 @@ class QuietHost final : public GameHost {
 
 int CountEnemies(const Game& game) {
   int count = 0;
-  for (int k = 1; k <= kTableSize; ++k) count += game.objects[k].kind == 'F' ? 1 : 0;
+  for (int k = 1; k <= kTableSize; ++k) count += game.objects[k].IsEnemy() ? 1 : 0;
   return count;
 }
 
