@@ -6,17 +6,12 @@
 #include <string>
 
 #include "game/game.h"
+#include "support/game_hosts.h"
 
 namespace zandrel {
 namespace {
 
-class NullHost final : public GameHost {
- public:
-  void PlayOnce(SoundSlot) override {}
-  void ShowScorePopup(std::string_view) override {}
-  void EndGame() override {}
-  void LevelFileError() override {}
-};
+using testing::NullHost;
 
 // A walled box with 32 enemies in four rows, 8 pickups out of the player's reach and the
 // player walking a long corridor.

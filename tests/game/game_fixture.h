@@ -7,38 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/game.h"
-
-namespace zandrel {
-
-// Test failures name a slot by its role.
-inline std::ostream& operator<<(std::ostream& out, SoundSlot slot) {
-  return out << SlotRole(slot);
-}
-
-}  // namespace zandrel
+#include "support/game_hosts.h"
 
 namespace zandrel::testing {
-
-// Records every call the engine makes to the program around it.
-class RecordingHost final : public GameHost {
- public:
-  std::vector<SoundSlot> sounds;
-  std::vector<std::string> popups;
-  int endGames = 0;
-  int fileErrors = 0;
-
-  void PlayOnce(SoundSlot slot) override { sounds.push_back(slot); }
-  void ShowScorePopup(std::string_view text) override { popups.emplace_back(text); }
-  void EndGame() override { ++endGames; }
-  void LevelFileError() override { ++fileErrors; }
-  void Clear() { *this = RecordingHost{}; }
-};
 
 // A full 28 × 22 level drawn as text, all wall unless a test opens it.
 class LevelGrid {
