@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "game.h"
+#include "text_lines.h"
 
 namespace zandrel {
 
@@ -28,22 +29,6 @@ bool ReadLevelFile(const std::filesystem::path& path, std::string& text) {
   return static_cast<std::uintmax_t>(in.gcount()) == size;
 }
 
-// Lines end at CR LF, a lone CR or a lone LF. A final line break starts no further line.
-void SplitLines(std::string_view text, std::vector<std::string>& lines) {
-  lines.clear();
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      return;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
-}
-
 }  // namespace
 
 bool Game::LoadLevel() {
@@ -62,7 +47,8 @@ bool Game::LoadLevel() {
 
 void Game::LoadLevelFromText(std::string_view text) {
   state.loadPending = 0;
-  SplitLines(text, levelText);
+  levelText.clear();
+  for (const TextLine& line : SplitLines(text)) levelText.emplace_back(line.text);
 
   state.playerCell = kDefaultStartCell;
   MoveSprite(kDefaultStartCell);

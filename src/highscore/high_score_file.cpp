@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/text_lines.h"
 #include "high_score_table.h"
 #include "integer_text.h"
 
@@ -19,60 +20,33 @@ namespace {
 constexpr int kNumberLines = 2 * kHighScoreRanks;
 constexpr char kEndOfText = 26;  // Ctrl-Z
 
-// Reads the file's lines one by one. A line ends at CR (an LF right after it belongs to the same
-// line end) or at a lone LF, so a file edited with a Unix editor reads the same. Ctrl-Z ends the
-// text; past the end every line is empty.
+// The file's text: everything before the first Ctrl-Z, or the whole file.
+std::string ReadText(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return text;
+    const char* end = std::find(buffer, buffer + n, kEndOfText);
+    text.append(buffer, static_cast<std::size_t>(end - buffer));
+    if (end != buffer + n) return text;
+  }
+}
+
+// Hands out the text's lines one by one; past the end every line is empty.
 class LineReader {
  public:
-  explicit LineReader(int fd) : fd_(fd) {}
+  explicit LineReader(std::string_view text) : lines(SplitLines(text)) {}
 
   std::string Next() {
-    std::string line;
-    while (std::optional<char> c = Get()) {
-      if (*c == '\n') return line;
-      if (*c == '\r') {
-        if (Peek() == '\n') Get();
-        return line;
-      }
-      line += *c;
-    }
-    return line;
+    if (next == lines.size()) return {};
+    return std::string(lines[next++].text);
   }
 
  private:
-  std::optional<char> Peek() {
-    if (pos_ == size_ && !Fill()) return std::nullopt;
-    return buffer_[pos_];
-  }
-
-  std::optional<char> Get() {
-    std::optional<char> c = Peek();
-    if (c) ++pos_;
-    return c;
-  }
-
-  bool Fill() {
-    if (ended_) return false;
-    ssize_t n;
-    do {
-      n = read(fd_, buffer_, sizeof buffer_);
-    } while (n < 0 && errno == EINTR);
-    if (n <= 0) ended_ = true;
-    size_ = n > 0 ? static_cast<std::size_t>(n) : 0;
-    pos_ = 0;
-    const char* end = std::find(buffer_, buffer_ + size_, kEndOfText);
-    if (end != buffer_ + size_) {
-      size_ = static_cast<std::size_t>(end - buffer_);
-      ended_ = true;
-    }
-    return size_ > 0;
-  }
-
-  int fd_;
-  char buffer_[4096];
-  std::size_t size_ = 0;
-  std::size_t pos_ = 0;
-  bool ended_ = false;
+  std::vector<TextLine> lines;
+  std::size_t next = 0;
 };
 
 class FileDescriptor {
@@ -176,7 +150,8 @@ void LoadHighScores(HighScoreTable& table, const std::filesystem::path& director
     return;
   }
   table.entries.fill({0, 0});
-  LineReader reader(file.Fd());
+  const std::string text = ReadText(file.Fd());
+  LineReader reader(text);
   for (int slot = 0; slot < kNumberLines; ++slot) {
     HighScoreTable::Entry& entry = table.entries[slot / 2];
     (slot % 2 == 0 ? entry.level : entry.score) = IntegerFromText(reader.Next());

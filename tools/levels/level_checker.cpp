@@ -6,7 +6,7 @@
 #include <iterator>
 #include <queue>
 
-#include "level_lines.h"
+#include "game/text_lines.h"
 
 namespace zandrel {
 namespace {
@@ -85,7 +85,7 @@ class Checker {
     }
   }
 
-  void ReadRow(int row, const std::string& text) {
+  void ReadRow(int row, std::string_view text) {
     const int line = grid.Line(row);
     const int length = static_cast<int>(text.size());
     if (length != kColumns) {
@@ -187,7 +187,7 @@ class Checker {
   }
 
   std::string file;
-  std::vector<Line> lines;
+  std::vector<TextLine> lines;
   std::vector<LevelFault> faults;
   CodeGrid grid;
   int startCount = 0;
