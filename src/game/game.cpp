@@ -7,9 +7,6 @@ namespace zandrel {
 
 namespace {
 
-constexpr int kFirstLevel = 1;
-constexpr int kLastLevel = 50;
-
 constexpr std::array<Picture, 8> kIdlePictures = {Picture::b41, Picture::b42, Picture::b43,
                                                   Picture::b44, Picture::b11, Picture::b12,
                                                   Picture::b13, Picture::b14};

@@ -15,6 +15,10 @@
 
 namespace zandrel {
 
+// The level files b1.qwe … b50.qwe; passing the last one ends the game.
+inline constexpr int kFirstLevel = 1;
+inline constexpr int kLastLevel = 50;
+
 // The whole game model: the board, the tables, the state, the gauges, the player's sprite and the
 // tick timer's settings, with every rule that changes them. It knows nothing of windows or sound
 // devices; it reaches out only through its GameHost.
