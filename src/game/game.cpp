@@ -52,22 +52,16 @@ MenuEntry Game::FormKeyDown(int key) {
     default:
       break;
   }
-  if (key == Key::Left && steerable) {
-    Steer(Direction::Left, Picture::b44);
-  } else if (key == Key::Right && steerable) {
-    Steer(Direction::Right, Picture::b42);
-  } else if (key == Key::Up && steerable) {
-    Steer(Direction::Up, Picture::b41);
-  } else if (key == Key::Down && steerable) {
-    Steer(Direction::Down, Picture::b43);
+  if (const Direction d = ArrowDirection(key); d != Direction::None) {
+    if (steerable) Steer(d);
   } else if (key == Key::P) {
     TogglePause();
   }
   return MenuEntry::None;
 }
 
-void Game::Steer(Direction d, Picture picture) {
-  if (state.facing != d) f1.picture = picture;
+void Game::Steer(Direction d) {
+  if (state.facing != d) f1.picture = PlayerPicture(d);
   state.moving = 1;
   state.facing = d;
 }

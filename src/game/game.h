@@ -62,7 +62,7 @@ class Game {
 
   // Between ticks.
   MenuEntry FormKeyDown(int key);  // acts on play keys; returns the menu entry a key selects
-  void Steer(Direction d, Picture picture);
+  void Steer(Direction d);         // turns the player and sets it walking
   void TogglePause();
   void ResetGame();          // the model's part of a new game: state, gauges, shots, pause
   void StartGame();          // resets the game and runs the tick at the play period

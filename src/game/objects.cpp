@@ -15,35 +15,6 @@ bool Adjacent(int a, int b) {
   return d == 1 || d == -1 || d == kColumns || d == -kColumns;
 }
 
-Picture EnemyPicture(Direction d) {
-  switch (d) {
-    case Direction::Up:
-      return Picture::b11;
-    case Direction::Right:
-      return Picture::b12;
-    case Direction::Down:
-      return Picture::b13;
-    default:
-      return Picture::b14;
-  }
-}
-
-bool AtEdge(int cell, Direction d) {
-  switch (d) {
-    case Direction::Up:
-      return RowOf(cell) == 0;
-    case Direction::Right:
-      return ColumnOf(cell) == kLastColumn;
-    case Direction::Down:
-      return RowOf(cell) == kLastRow;
-    case Direction::Left:
-      return ColumnOf(cell) == 0;
-    case Direction::None:
-      break;
-  }
-  return true;
-}
-
 struct PickupEffect {
   std::string_view text;
   int points;
@@ -138,7 +109,7 @@ void Game::SteerEnemy(GameObject& enemy, int turn) {
 void Game::MoveEnemy(GameObject& enemy) {
   const int c = enemy.cell;
   const Direction d = enemy.direction;
-  if (AtEdge(c, d) || board.Shown(Step(c, d))) {
+  if (!StepStaysOnBoard(c, d) || board.Shown(Step(c, d))) {
     enemy.direction = static_cast<Direction>(RandomBelow(4) + 1);
     return;
   }
