@@ -9,8 +9,9 @@ namespace {
 constexpr int kLastRow = kRows - 1;
 constexpr int kLastColumn = kColumns - 1;
 
-// Adjacency compares indexes only: it ignores walls and wraps across rows.
-bool Adjacent(int a, int b) {
+// One of the four neighbours, never the same cell. It compares indexes only: it ignores walls
+// and wraps across rows.
+bool AdjacentNotSame(int a, int b) {
   const int d = a - b;
   return d == 1 || d == -1 || d == kColumns || d == -kColumns;
 }
@@ -58,7 +59,7 @@ void Game::UpdateObjects() {
     const int turn = RandomBelow(3) + 1;
     if (object.IsEnemy()) {
       state.loadPending = 0;
-    } else if (object.IsPickup() && Adjacent(object.cell, state.playerCell)) {
+    } else if (object.IsPickup() && AdjacentNotSame(object.cell, state.playerCell)) {
       CollectPickup(object);
     }
     if (object.direction != Direction::None && state.ammoTick == 1) {

@@ -13,18 +13,19 @@ Picture ShotPicture(const Shot& shot) {
   return Vertical(shot.direction) ? Picture::b85 : Picture::b86;
 }
 
-// Nearness compares indexes only: it ignores walls and wraps across rows. Written without
-// short-circuits: the enemy scan runs it up to 40 × 40 times a tick.
-bool Near(int a, int b) {
+// The same cell or one of its four neighbours. It compares indexes only: it ignores walls and
+// wraps across rows. Written without short-circuits: the enemy scan runs it up to 40 × 40 times a
+// tick.
+bool SameOrAdjacent(int a, int b) {
   const int d = a - b;
   return (static_cast<unsigned>(d + 1) <= 2u) | (d == kColumns) | (d == -kColumns);
 }
 
-// The first enemy entry near a cell, or 0.
+// The first enemy entry on a cell or next to it, or 0.
 int FirstEnemyNear(const ObjectTable& objects, int cell) {
   for (int k = 1; k <= kTableSize; ++k) {
     const bool enemy = objects[k].IsEnemy();
-    const bool near = Near(objects[k].cell, cell);
+    const bool near = SameOrAdjacent(objects[k].cell, cell);
     if (enemy && near) return k;
   }
   return 0;
@@ -67,7 +68,7 @@ void Game::UpdateShots() {
   for (int k = 1; k <= kTableSize; ++k) {
     Shot& shot = shots[k];
     if (shot.direction == Direction::None) continue;
-    if (shot.fromEnemy == 1 && Near(shot.cell, state.playerCell)) {
+    if (shot.fromEnemy == 1 && SameOrAdjacent(shot.cell, state.playerCell)) {
       HitPlayer(shot);
       continue;
     }
