@@ -37,8 +37,8 @@ class Game {
   GaugeColor gaugeAmColor = GaugeColor::Olive;
   PlayerSprite f1;
   TickTimer timerSpel;
-  bool paused = false;                 // the pause label is shown
-  std::vector<std::string> levelText;  // the lines of the last level file read
+  bool paused = false;                  // the pause label is shown
+  std::vector<std::string> levelLines;  // the lines of the last level file read
 
   int RandomBelow(int n) { return random.Below(n); }
 

@@ -33,7 +33,7 @@ bool ReadLevelFile(const std::filesystem::path& path, std::string& text) {
 
 bool Game::LoadLevel() {
   state.loadPending = 0;
-  levelText.clear();
+  levelLines.clear();
   std::string text;
   const auto path = levelDirectory / ("b" + std::to_string(state.level) + ".qwe");
   if (!ReadLevelFile(path, text)) {
@@ -47,8 +47,8 @@ bool Game::LoadLevel() {
 
 void Game::LoadLevelFromText(std::string_view text) {
   state.loadPending = 0;
-  levelText.clear();
-  for (const TextLine& line : SplitLines(text)) levelText.emplace_back(line.text);
+  levelLines.clear();
+  for (const TextLine& line : SplitLines(text)) levelLines.emplace_back(line.text);
 
   state.playerCell = kDefaultStartCell;
   MoveSprite(kDefaultStartCell);
@@ -68,7 +68,7 @@ void Game::LoadLevelFromText(std::string_view text) {
   int nextEntry = 1;
   for (int r = 0; r < kRows; ++r) {
     const std::size_t lineIndex = static_cast<std::size_t>(r) + 1;  // the first line is a title
-    if (lineIndex < levelText.size()) levelText[lineIndex].copy(row.data(), kColumns);
+    if (lineIndex < levelLines.size()) levelLines[lineIndex].copy(row.data(), kColumns);
     for (int column = 0; column < kColumns; ++column) {
       PlaceTile(CellIndexAt(r, column), row[column], nextEntry);
     }

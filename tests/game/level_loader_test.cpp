@@ -27,8 +27,8 @@ TEST_F(LevelLoaderTest, ReadsTheFileOfTheCurrentLevel) {
   EXPECT_EQ(ShownCount(game->board), 1);
   EXPECT_EQ(game->state.loadPending, 0);
   EXPECT_EQ(game->timerSpel.interval, 100);
-  EXPECT_EQ(game->levelText.size(), 29u);
-  EXPECT_EQ(game->levelText[0], "test level");
+  EXPECT_EQ(game->levelLines.size(), 29u);
+  EXPECT_EQ(game->levelLines[0], "test level");
   EXPECT_EQ(host.fileErrors, 0);
 }
 
@@ -77,8 +77,8 @@ TEST_F(LevelLoaderTest, LinesBreakAtCrLfCrOrLf) {
   EXPECT_FALSE(game->board.Shown(1));
   EXPECT_FALSE(game->board.Shown(23));
   EXPECT_FALSE(game->board.Shown(45));
-  ASSERT_EQ(game->levelText.size(), 4u);
-  EXPECT_EQ(game->levelText[2], "O");
+  ASSERT_EQ(game->levelLines.size(), 4u);
+  EXPECT_EQ(game->levelLines[2], "O");
 }
 
 TEST_F(LevelLoaderTest, TileCodesDrawInReadingOrder) {
