@@ -36,7 +36,7 @@ void List(const std::string& fileName) {
   }
 }
 
-int ParseLevel(const std::string& text, int low, int high, const char* what) {
+int ParseInRange(const std::string& text, int low, int high, const char* what) {
   std::size_t used = 0;
   int value = 0;
   try {
@@ -61,9 +61,9 @@ void Pack(const std::string& out, const std::vector<std::string>& arguments) {
       throw std::runtime_error(argument + " needs a value");
     }
     if (argument == "--pan") {
-      pan = ParseLevel(arguments[++i], -10000, 10000, "--pan");
+      pan = ParseInRange(arguments[++i], -10000, 10000, "--pan");
     } else if (argument == "--volume") {
-      volume = ParseLevel(arguments[++i], -10000, 0, "--volume");
+      volume = ParseInRange(arguments[++i], -10000, 0, "--volume");
     } else {
       LibrarySound sound = ReadWavFile(argument);
       sound.header.pan = pan;
