@@ -74,6 +74,7 @@ class Game {
 
  private:
   void MoveSprite(int cell);
+  void PlaceSprite(int cell);
   void PlaceTile(int cell, char code, int& nextEntry);
   void AddObject(int& nextEntry, GameObject object);
   bool ShownOrOffBoard(int cell) const;

@@ -50,10 +50,7 @@ void Game::LoadLevelFromText(std::string_view text) {
   levelLines.clear();
   for (const TextLine& line : SplitLines(text)) levelLines.emplace_back(line.text);
 
-  state.playerCell = kDefaultStartCell;
-  MoveSprite(kDefaultStartCell);
-  f1.shown = true;
-  f1.picture = Picture::b43;
+  PlaceSprite(kDefaultStartCell);  // a start cell in the file moves it
 
   objects.Fill(GameObject{});
   for (int k = 1; k <= kTableSize; ++k) {
@@ -74,17 +71,13 @@ void Game::LoadLevelFromText(std::string_view text) {
     }
   }
 
-  state.loadPending = 0;
   timerSpel.interval = state.tickInterval;
 }
 
 void Game::PlaceTile(int cell, char code, int& nextEntry) {
   switch (code) {
     case 'S':
-      state.playerCell = cell;
-      MoveSprite(cell);
-      f1.shown = true;
-      f1.picture = Picture::b43;
+      PlaceSprite(cell);
       break;
     case 'X':
       board.Show(cell, kWallPictures[RandomBelow(5)]);
@@ -111,6 +104,14 @@ void Game::PlaceTile(int cell, char code, int& nextEntry) {
     default:
       break;
   }
+}
+
+// Every level starts with the player on its start cell, facing down.
+void Game::PlaceSprite(int cell) {
+  state.playerCell = cell;
+  MoveSprite(cell);
+  f1.shown = true;
+  f1.picture = Picture::b43;
 }
 
 // Objects past the table's last entry stay drawn on the board but take no part in play.
