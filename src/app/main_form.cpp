@@ -243,6 +243,7 @@ void TMainForm::ShowScorePopup(std::string_view text) {
 
 void TMainForm::LevelFileError() {
   timerSpel->stop();
+  // There is no setup file to run; the text is the game's own and players know it as it stands.
   ShowMessageBox("File error. Run setup-file again");
   close();
 }

@@ -23,6 +23,8 @@ void TMainForm::EndGame() {
     game->StopGame();
     highPanel->show();
     SyncSidePanel();
+    // The result is read back from the labels rather than the model, as the game always has done:
+    // the table stores what the player saw.
     const int score = point->text().toInt();
     const int level = levelText->text().toInt();
     game->state.level = level;

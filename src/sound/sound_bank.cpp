@@ -53,6 +53,7 @@ SoundBank::~SoundBank() {
 void SoundBank::OpenDevice() {
   // The window's toolkit owns SIGINT and SIGTERM; SDL must not swallow them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The message is the game's own, older than SDL here: players and tests know it by this text.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     throw std::runtime_error("Failed to Create DirectSound");
   }
