@@ -76,6 +76,34 @@ TEST_F(ObjectsTest, PickupsNextToThePlayerAreCollected) {
   EXPECT_TRUE(game->board.Shown(300));
 }
 
+// Each pickup alone, from gauges low enough that the clamp at 100 hides no amount.
+TEST_F(ObjectsTest, EachPickupAddsItsOwnAmounts) {
+  struct Case {
+    char kind;
+    const char* popup;
+    SoundSlot sound;
+    int score;
+    int power;
+    int ammunition;
+  };
+  const Case cases[] = {{'E', "20", SoundSlot::Energy, 20, 10, 0},
+                        {'A', "15", SoundSlot::Ammunition, 15, 0, 25},
+                        {'K', "100", SoundSlot::Bonus, 100, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    SetUp();
+    PlacePickup(1, c.kind, 299);
+    game->gauge.SetProgress(50);
+    game->gaugeAm.SetProgress(50);
+    game->UpdateObjects();
+    EXPECT_EQ(host.popups, std::vector<std::string>{c.popup});
+    EXPECT_EQ(host.sounds, std::vector<SoundSlot>{c.sound});
+    EXPECT_EQ(game->state.score, c.score);
+    EXPECT_EQ(game->gauge.Progress(), 50 + c.power);
+    EXPECT_EQ(game->gaugeAm.Progress(), 50 + c.ammunition);
+  }
+}
+
 TEST_F(ObjectsTest, AdjacencyWrapsAcrossRows) {
   PutPlayer(45);  // column 0 of row 2
   PlacePickup(1, 'A', 44);
