@@ -260,7 +260,8 @@ void TMainForm::FormResize(int width, int height) {
   const int t = halfH - Half(kBackdropSize.height());
   imageBack->move(l, t);
   for (const MenuSpot& spot : kMenuSpots) {
-    const QString name = QString::fromLatin1(spot.name.data(), spot.name.size());
+    const QString name =
+        QString::fromLatin1(spot.name.data(), static_cast<qsizetype>(spot.name.size()));
     findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)->move(QPoint(l, t) + spot.rect.topLeft());
   }
   panelFakta->move(panelSpel->x() + panelSpel->width(), panelSpel->y());

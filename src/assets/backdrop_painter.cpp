@@ -27,7 +27,8 @@ std::vector<MenuButton> Buttons() {
   std::vector<MenuButton> buttons;
   for (const MenuSpot& spot : kMenuSpots) {
     if (spot.caption.empty()) continue;
-    const QString caption = QString::fromLatin1(spot.caption.data(), spot.caption.size());
+    const QString caption =
+        QString::fromLatin1(spot.caption.data(), static_cast<qsizetype>(spot.caption.size()));
     buttons.push_back({spot.rect, caption.split('\n')});
   }
   return buttons;
@@ -145,12 +146,13 @@ void Vignette(std::vector<float>& field) {
   const float reach = 1.0f / (kWidth * 0.62f * kWidth * 0.62f);
   for (int y = 0; y < kHeight; ++y) {
     float* row = &field[static_cast<std::size_t>(y) * kWidth];
-    const float dy = (y - cy) * (y - cy);
+    const float dy = (static_cast<float>(y) - cy) * (static_cast<float>(y) - cy);
     const float half = std::sqrt(std::max(0.0f, 0.5f / reach - dy));
     const int innerLeft = std::max(0, static_cast<int>(cx - half));
     const int innerRight = std::min(kWidth, static_cast<int>(cx + half) + 1);
     auto darken = [&](int x) {
-      const float r2 = ((x - cx) * (x - cx) + dy) * reach;
+      const float dx = static_cast<float>(x) - cx;
+      const float r2 = (dx * dx + dy) * reach;
       const float t = std::min(std::max((r2 - 0.5f) * 2.0f, 0.0f), 1.0f);
       row[x] -= 0.16f * t * t;
     };
@@ -182,11 +184,13 @@ void DrawTitle(QPainter& p) {
   p.setPen(QPen(QBrush(gold), 1));
   p.drawText(box, Qt::AlignCenter, "Zandrel");
   const int width = placed.width();
-  QLinearGradient rule(box.center().x() - width / 2, 0, box.center().x() + width / 2, 0);
+  const int ruleLeft = box.center().x() - width / 2;
+  const int ruleRight = box.center().x() + width / 2;
+  QLinearGradient rule(ruleLeft, 0, ruleRight, 0);
   rule.setColorAt(0.0, QColor(226, 150, 100, 0));
   rule.setColorAt(0.5, QColor(226, 150, 100, 200));
   rule.setColorAt(1.0, QColor(226, 150, 100, 0));
-  p.fillRect(QRect(box.center().x() - width / 2, top + placed.height() + 7, width, 1), rule);
+  p.fillRect(QRect(ruleLeft, top + placed.height() + 7, width, 1), rule);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ std::int16_t Limit(std::int32_t sample) {
 
 }  // namespace
 
-SoundBank::SoundBank() : mixBuffer(kChunkFrames * kDeviceChannels) {
+SoundBank::SoundBank() : mixBuffer(std::size_t{kChunkFrames} * kDeviceChannels) {
   OpenDevice();
 }
 
