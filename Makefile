@@ -21,7 +21,7 @@ build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: deps build
-	scripts/zandrel
+	ZANDREL_BIN=$(abspath $(BUILD))/zandrel ZANDREL_DATA=$(abspath $(BUILD))/data scripts/zandrel
 
 check: deps format-check build test asan fuzz
 
