@@ -7,14 +7,20 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS = -G Ninja -DZANDREL_WERROR=$(or $(ZANDREL_WERROR),OFF)
 
-.PHONY: all deps build run check test asan fuzz format format-check bench e2e screenshots levels-plot clean
+.PHONY: all deps build run check test asan fuzz format format-check bench e2e screenshots levels-plot clean FORCE
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-$(BUILD)/build.ninja:
+# A build directory remembers the flags it was configured with, and is configured again when they
+# change (a build/ made without ZANDREL_WERROR would otherwise go on ignoring it).
+$(BUILD)/configure-flags: FORCE
+	@mkdir -p $(BUILD)
+	@echo '$(CMAKE_FLAGS)' | cmp -s - $@ || echo '$(CMAKE_FLAGS)' > $@
+
+$(BUILD)/build.ninja: $(BUILD)/configure-flags
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 build: $(BUILD)/build.ninja
