@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS = -G Ninja -DZANDREL_WERROR=$(or $(ZANDREL_WERROR),OFF)
 
-.PHONY: all deps build run check test asan fuzz format format-check bench e2e screenshots levels-plot clean FORCE
+.PHONY: all deps build run check test asan fuzz lint format format-check bench e2e screenshots levels-plot clean FORCE
 
 all: build
 
@@ -29,7 +29,7 @@ build: $(BUILD)/build.ninja
 run: deps build
 	ZANDREL_BIN=$(abspath $(BUILD))/zandrel ZANDREL_DATA=$(abspath $(BUILD))/data scripts/zandrel
 
-check: deps format-check build test asan fuzz
+check: deps format-check lint build test asan fuzz
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -47,6 +47,14 @@ fuzz:
 	  cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzzers && \
 	  scripts/run-fuzzers $(BUILD_FUZZ) $(FUZZ_SECONDS); \
 	else echo "fuzz: clang++ not found, skipped"; fi
+
+# clang-tidy (the checks of .clang-tidy) over src/ and tools/, and pyflakes over the Python.
+PYTHON_SOURCES = tests/e2e tools/levels bench/measure-cpu bench/measure-startup scripts/screenshots
+lint: $(BUILD)/build.ninja
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/' >$(BUILD)/lint.log 2>&1 \
+	  || { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/lint.log | grep -A3 -E 'warning:|error:'; exit 1; }
+	pyflakes3 $(PYTHON_SOURCES)
+	@echo "lint: clean"
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
