@@ -217,6 +217,7 @@ TEST_F(LevelLoaderTest, ALevelWithoutEnemiesIsClearedInItsLoadTick) {
   StartWith(LevelGrid('O').Set(30, 'E').Text());
   EXPECT_EQ(game->state.level, 2);
   EXPECT_EQ(game->state.loadPending, 1);
+  ASSERT_FALSE(host.sounds.empty());
   EXPECT_EQ(host.sounds.back(), SoundSlot::Start);
 
   game->board.Show(300);

@@ -173,18 +173,21 @@ TEST_F(ObjectsTest, AnEnemyThatCannotMoveDrawsANewDirection) {
   struct Case {
     int cell;
     Direction d;
+    int draw;  // the new direction is the draw below 4, plus 1
+    Direction next;
   };
   // Row 0 moving up; column 21 moving right (the wrapped cell beyond is open); a wall ahead.
   for (const Case& c :
-       {Case{5, Direction::Up}, Case{44, Direction::Right}, Case{200, Direction::Left}}) {
+       {Case{5, Direction::Up, 2, Direction::Down}, Case{44, Direction::Right, 3, Direction::Left},
+        Case{200, Direction::Left, 0, Direction::Up}}) {
     SCOPED_TRACE(c.cell);
     Load(LevelGrid());
     game->board.Hide(45);
     PlaceEnemy(1, c.cell, c.d);
-    random.Push(1, 2, 0);  // turn 2; the new direction 2 + 1, down; fire 0
+    random.Push(1, c.draw, 0);  // turn 2; the new direction; fire 0
     game->UpdateObjects();
     EXPECT_EQ(game->objects[1].cell, c.cell);
-    EXPECT_EQ(game->objects[1].direction, Direction::Down);
+    EXPECT_EQ(game->objects[1].direction, c.next);
   }
 }
 
@@ -320,6 +323,7 @@ TEST_F(ObjectsTest, ClearingLevelFiftyLeadsToTheFinish) {
   game->timerSpel.enabled = true;
   game->TimerSpelTimer();  // no enemy on the board
   EXPECT_EQ(game->state.level, 51);
+  ASSERT_FALSE(host.sounds.empty());
   EXPECT_EQ(host.sounds.back(), SoundSlot::Start);
   game->TimerSpelTimer();
   EXPECT_EQ(host.endGames, 1);

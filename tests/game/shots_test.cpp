@@ -108,10 +108,12 @@ TEST_F(ShotsTest, NearnessComparesIndexesOnly) {
   game->board.Show(324, Picture::b21);
   game->shots[1] = {45, Direction::Right, 0};   // column 0 of row 2 is next to cell 44
   game->shots[2] = {303, Direction::Right, 0};  // 325 lies below 303, whatever stands between
+  game->gauge.SetProgress(50);
   game->UpdateShots();
   EXPECT_EQ(game->objects[7].kind, 'Q');
   EXPECT_EQ(game->objects[3].kind, 'Q');
   EXPECT_EQ(game->state.score, 20);
+  EXPECT_EQ(game->gauge.Progress(), 54) << "each kill gives 2 power";
   EXPECT_EQ(LiveShots(), 0);
 }
 
