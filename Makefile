@@ -10,7 +10,7 @@ PREFIX     ?= /usr/local
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS = -G Ninja -DZANDREL_WERROR=$(or $(ZANDREL_WERROR),OFF)
 
-.PHONY: all deps deps-game build run check test slow asan fuzz format format-check bench e2e \
+.PHONY: all deps deps-game build run check test slow asan fuzz lint format format-check bench e2e \
         screenshots levels-plot install package clean
 
 all: build
@@ -31,7 +31,7 @@ run: deps-game
 	@[ -f $(BUILD)/build.ninja ] || \
 	  cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZANDREL_TESTS=OFF -DZANDREL_BENCH=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target game
-	scripts/zandrel
+	ZANDREL_BIN=$(abspath $(BUILD))/zandrel ZANDREL_DATA=$(abspath $(BUILD))/data scripts/zandrel
 
 # The prefix is configured, so that the man pages name the installed data where it is.
 install:
@@ -43,7 +43,7 @@ install:
 package:
 	scripts/build-packages $(BUILD)/packages $(JOBS)
 
-check: deps format-check build test asan fuzz
+check: deps format-check lint build test asan fuzz
 
 # Tests labelled slow (long stress loops) have short versions in the suite; `make slow` runs them.
 test: build
@@ -65,6 +65,14 @@ fuzz:
 	  cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzzers && \
 	  scripts/run-fuzzers $(BUILD_FUZZ) $(FUZZ_SECONDS); \
 	else echo "fuzz: clang++ not found, skipped"; fi
+
+# clang-tidy (the checks of .clang-tidy) over src/ and tools/, and pyflakes over the Python.
+PYTHON_SOURCES = tests/e2e tests/tools tools/levels bench/measure-cpu bench/measure-startup scripts/screenshots
+lint: build
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/' >$(BUILD)/lint.log 2>&1 \
+	  || { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/lint.log | grep -A3 -E 'warning:|error:'; exit 1; }
+	pyflakes3 $(PYTHON_SOURCES)
+	@echo "lint: clean"
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,45 +1,12 @@
 // Arbitrary bytes as a level file, then a few hundred ticks of random play on it.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "game/game.h"
-
-namespace {
-
-class NullHost final : public zandrel::GameHost {
- public:
-  void PlayOnce(int slot) override {
-    if (slot < 0 || slot > 8) std::abort();
-  }
-  void ShowScorePopup(std::string_view) override {}
-  void EndGame() override {}
-  void LevelFileError() override { std::abort(); }  // every load here comes from the input
-};
-
-void CheckInvariants(const zandrel::Game& game) {
-  using namespace zandrel;
-  int live = 0;
-  for (int k = 1; k <= kTableSize; ++k) {
-    const Shot& shot = game.shots[k];
-    if (shot.direction == Direction::None) continue;
-    ++live;
-    if (!OnBoard(shot.cell)) std::abort();
-  }
-  if (live > kFiringSlots) std::abort();
-  for (int k = 1; k <= kTableSize; ++k) {
-    const GameObject& object = game.objects[k];
-    const bool inPlay =
-        object.kind == 'F' || object.kind == 'E' || object.kind == 'A' || object.kind == 'K';
-    if (inPlay && !OnBoard(object.cell)) std::abort();
-  }
-  if (game.f1.left != LeftOf(game.state.playerCell) ||
-      game.f1.top != TopOf(game.state.playerCell)) {
-    std::abort();
-  }
-}
-
-}  // namespace
+#include "support/game_hosts.h"
+#include "support/invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zandrel;
@@ -47,11 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint64_t seed = size;
   for (std::size_t i = 0; i < size && i < 64; ++i) seed = seed * 131 + data[i];
 
-  NullHost host;
+  testing::RecordingHost host;
   SeededRandom random(seed);
   Game game(host, random, "/nonexistent-zandrel-levels");
-  game.ResetGame();
-  game.timerSpel = TickTimer{true, game.state.tickInterval};
+  game.StartGame();
   static constexpr int kKeys[] = {Key::Space, Key::Left, Key::Right, Key::Up, Key::Down, Key::P};
   for (int tick = 0; tick < 300; ++tick) {
     if (random.Below(3) == 0) game.FormKeyDown(kKeys[random.Below(6)]);
@@ -59,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (game.paused) {
         game.TogglePause();
       } else {
-        game.ResetGame();
-        game.timerSpel.enabled = true;
+        game.StartGame();
       }
     }
     // Every level of this run is the input itself.
@@ -68,7 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       game.LoadLevelFromText(text);
     }
     game.TimerSpelTimer();
-    CheckInvariants(game);
+    // Every load here comes from the input, and the engine never plays the music.
+    const bool hostCallsFit =
+        host.fileErrors == 0 && std::ranges::count(host.sounds, SoundSlot::Music) == 0;
+    if (!hostCallsFit || !testing::BrokenInvariant(game).empty()) std::abort();
+    host.Clear();
   }
   return 0;
 }

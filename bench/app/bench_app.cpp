@@ -22,10 +22,10 @@ class SilentSound : public SoundPlayer {
  public:
   void LoadSoundLibrary(const std::string&) override {}
   void AttachSoundLibrary() override {}
-  void PlayOnce(int) override {}
-  void PlayLooped(int) override {}
-  void StopSound(int) override {}
-  void SetMuted(int, bool) override {}
+  void PlayOnce(SoundSlot) override {}
+  void PlayLooped(SoundSlot) override {}
+  void StopSound(SoundSlot) override {}
+  void SetMuted(SoundSlot, bool) override {}
 };
 
 void EnsureApplication() {

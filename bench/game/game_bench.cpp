@@ -6,17 +6,12 @@
 #include <string>
 
 #include "game/game.h"
+#include "support/game_hosts.h"
 
 namespace zandrel {
 namespace {
 
-class NullHost final : public GameHost {
- public:
-  void PlayOnce(int) override {}
-  void ShowScorePopup(std::string_view) override {}
-  void EndGame() override {}
-  void LevelFileError() override {}
-};
+using testing::NullHost;
 
 // A walled box with 32 enemies in four rows, 8 pickups out of the player's reach and the
 // player walking a long corridor.
@@ -41,8 +36,7 @@ std::string BusyLevelText() {
 // The busy state: every entry in play and 39 shots in flight, 20 of the player's in a packed
 // line (each move finds a shot ahead) and 19 of the enemies'. Enemies step in the next tick.
 void MakeBusy(Game& game) {
-  game.ResetGame();
-  game.timerSpel = TickTimer{true, 100};
+  game.StartGame();
   game.LoadLevelFromText(BusyLevelText());
   int slot = 1;
   for (int column = 1; column <= 20; ++column, ++slot) {
@@ -65,7 +59,7 @@ void CountBusy(const Game& game, benchmark::State& state) {
   int objects = 0;
   int shots = 0;
   for (int k = 1; k <= kTableSize; ++k) {
-    objects += game.objects[k].kind == 'F' || game.objects[k].kind == 'E';
+    objects += game.objects[k].IsEnemy() || game.objects[k].IsPickup();
     shots += game.shots[k].direction != Direction::None;
   }
   state.counters["objects"] = objects;

@@ -23,8 +23,8 @@ void BM_PlayOnce(benchmark::State& state) {
   SoundBank& bank = Bank();
   int slot = 0;
   for (auto _ : state) {
-    bank.PlayOnce(slot);
-    slot = (slot + 1) % 9;
+    bank.PlayOnce(static_cast<SoundSlot>(slot));
+    slot = (slot + 1) % SlotIndex(SoundSlot::Music);
   }
 }
 BENCHMARK(BM_PlayOnce);

@@ -18,8 +18,6 @@ namespace zandrel {
 
 namespace {
 
-constexpr int kMusicSlot = 9;
-constexpr int kStartSlot = 8;
 const QString kMusicOn = "ON / off";
 const QString kMusicOff = "on / OFF";
 
@@ -133,7 +131,8 @@ void TMainForm::FormActivate() {
     raise();
     activateWindow();
     ResetGame();
-    game->timerSpel.enabled = false;
+    game->ResetGame();
+    game->StopGame();
   });
 }
 
@@ -198,11 +197,11 @@ void TMainForm::RunMenuEntry(MenuEntry entry) {
   }
 }
 
+// The window's part of a new game or of the idle board: the pop-up at rest, the music, the keys.
 void TMainForm::ResetGame() {
   Guarded([this] {
     popup.Rest();
-    sound.PlayLooped(kMusicSlot);
-    game->ResetGame();
+    sound.PlayLooped(SoundSlot::Music);
     setFocus();
   });
 }
@@ -211,16 +210,15 @@ void TMainForm::ResetGame() {
 void TMainForm::ImageStartClick() {
   Guarded([this] {
     if (panelOk->isHidden()) return;
-    game->timerSpel.interval = game->state.tickInterval;
     timerCool->stop();
     highPanel->hide();
     panelCredit->hide();
     ResetGame();
-    sound.StopSound(kMusicSlot);
-    sound.PlayOnce(kStartSlot);
+    sound.StopSound(SoundSlot::Music);
+    sound.PlayOnce(SoundSlot::Start);
     // A new game's first tick comes one full period after Start, also when a game was running.
     timerSpel->stop();
-    game->timerSpel.enabled = true;
+    game->StartGame();
   });
 }
 
@@ -261,7 +259,7 @@ void TMainForm::ToggleMusicLabel() {
 
 // Without a sound library there is no music to mute: the switch then only turns its caption.
 void TMainForm::MusicSwitchToSound() {
-  if (soundAttached) sound.SetMuted(kMusicSlot, labelOnOff->text() == kMusicOff);
+  if (soundAttached) sound.SetMuted(SoundSlot::Music, labelOnOff->text() == kMusicOff);
 }
 
 void TMainForm::UseSettingsFile(const QString& path) {
@@ -290,7 +288,7 @@ void TMainForm::TimerCoolTimer() {
   Guarded([this] { game->IdleAnimationStep(); });
 }
 
-void TMainForm::PlayOnce(int slot) {
+void TMainForm::PlayOnce(SoundSlot slot) {
   sound.PlayOnce(slot);
 }
 
@@ -302,6 +300,7 @@ void TMainForm::ShowScorePopup(std::string_view text) {
 // error guard adds.
 void TMainForm::LevelFileError() {
   timerSpel->stop();
+  // There is no setup file to run; the text is the game's own and players know it as it stands.
   ShowMessageBox("File error. Run setup-file again");
   close();
 }

@@ -63,7 +63,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void ToggleWindowed();
   bool Windowed() const { return windowed; }
 
-  void PlayOnce(int slot) override;
+  void PlayOnce(SoundSlot slot) override;
   void ShowScorePopup(std::string_view text) override;
   void EndGame() override;
   void LevelFileError() override;

@@ -15,7 +15,6 @@ namespace zandrel {
 
 namespace {
 
-constexpr int kMusicSlot = 9;
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(128, 128, 128);
 
@@ -23,11 +22,12 @@ const QColor kGrey(128, 128, 128);
 
 void TMainForm::EndGame() {
   Guarded([this] {
-    sound.PlayLooped(kMusicSlot);
-    game->timerSpel.interval = kNoGameInterval;
+    sound.PlayLooped(SoundSlot::Music);
+    game->StopGame();
     highPanel->show();
-    game->timerSpel.enabled = false;
     SyncSidePanel();
+    // The result is read back from the labels rather than the model, as the game always has done:
+    // the table stores what the player saw.
     const int score = point->text().toInt();
     const int level = levelText->text().toInt();
     game->state.level = level;

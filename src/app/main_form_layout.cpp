@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app_fonts.h"
+#include "assets/menu_layout.h"
 #include "bar_gauge.h"
 #include "board_view.h"
 #include "click_label.h"
@@ -24,8 +25,6 @@ const QColor kGreen(0, 128, 0);
 const QColor kNavy(0, 0, 128);
 const QColor kGrey(128, 128, 128);
 
-constexpr int kBackgroundWidth = 800;
-constexpr int kBackgroundHeight = 640;
 constexpr QSize kCreditSize(400, 281);
 constexpr QSize kHighPanelSize(388, 285);
 // The credit lines share one left edge, their block centred under the title.
@@ -149,16 +148,15 @@ void TMainForm::BuildWindow() {
 }
 
 void TMainForm::BuildMenu() {
-  imageBack = PictureView(this, "Imageback", {0, 0, kBackgroundWidth, kBackgroundHeight},
-                          pictures.Background());
-  imageStart = HotSpot(this, "ImageStart", {15, 55, 116, 52});
-  imageHigh = HotSpot(this, "ImageHigh", {44, 134, 73, 95});
-  imageQuit = HotSpot(this, "ImageQuit", {13, 378, 82, 35});
-  imageCredit = HotSpot(this, "ImageCredit", {31, 290, 86, 38});
+  imageBack = PictureView(this, "Imageback", {{0, 0}, kBackdropSize}, pictures.Background());
+  imageStart = HotSpot(this, "ImageStart", MenuSpotRect("ImageStart"));
+  imageHigh = HotSpot(this, "ImageHigh", MenuSpotRect("ImageHigh"));
+  imageQuit = HotSpot(this, "ImageQuit", MenuSpotRect("ImageQuit"));
+  imageCredit = HotSpot(this, "ImageCredit", MenuSpotRect("ImageCredit"));
   labelPause =
       Label(this, "Labelpause", {29, 13, 103, 24}, "Pause (P)", Sans(19, Bold | Italic), kWhite);
   labelPause->hide();
-  imageMusic = HotSpot(this, "Imagemusic", {22, 481, 120, 31});
+  imageMusic = HotSpot(this, "Imagemusic", MenuSpotRect("Imagemusic"));
   labelOnOff = Label<ClickLabel>(this, "LabelOnOff", {41, 512, 63, 20}, "ON / off", Sans(16, Bold),
                                  Qt::black);
   labelOnOff->hide();
@@ -268,14 +266,14 @@ void TMainForm::FormResize(int width, int height) {
   panelSpel->move(halfW - Half(panelSpel->width()), halfH - Half(panelSpel->height()));
   panelCredit->move(halfW - Half(kCreditSize.width()), halfH - Half(kCreditSize.height()) - 50);
   highPanel->move(halfW - Half(kHighPanelSize.width()), halfH - Half(kHighPanelSize.height()) - 50);
-  const int l = halfW - Half(kBackgroundWidth);
-  const int t = halfH - Half(kBackgroundHeight);
+  const int l = halfW - Half(kBackdropSize.width());
+  const int t = halfH - Half(kBackdropSize.height());
   imageBack->move(l, t);
-  imageStart->move(l + 15, t + 55);
-  imageHigh->move(l + 44, t + 134);
-  imageCredit->move(l + 31, t + 290);
-  imageQuit->move(l + 13, t + 378);
-  imageMusic->move(l + 22, t + 481);
+  for (const MenuSpot& spot : kMenuSpots) {
+    const QString name =
+        QString::fromLatin1(spot.name.data(), static_cast<qsizetype>(spot.name.size()));
+    findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)->move(QPoint(l, t) + spot.rect.topLeft());
+  }
   panelFakta->move(panelSpel->x() + panelSpel->width(), panelSpel->y());
   labelPause->move(l + 5, t + 5);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "menu_layout.h"
 #include "paint_helpers.h"
 #include "value_noise.h"
 
@@ -13,20 +14,25 @@ namespace zandrel {
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 640;
+constexpr int kWidth = kBackdropSize.width();
+constexpr int kHeight = kBackdropSize.height();
 
 struct MenuButton {
   QRect rect;  // the hot-spot that lies over it, relative to the backdrop
   QStringList lines;
 };
 
-const MenuButton kButtons[] = {
-    {QRect(15, 55, 116, 52), {"Start (F1)"}},
-    {QRect(44, 134, 73, 95), {"High-", "Score", "(F2)"}},
-    {QRect(31, 290, 86, 38), {"About (F3)"}},
-    {QRect(13, 378, 82, 35), {"Quit (F4)"}},
-};
+// The buttons of the menu table that have a caption to paint.
+std::vector<MenuButton> Buttons() {
+  std::vector<MenuButton> buttons;
+  for (const MenuSpot& spot : kMenuSpots) {
+    if (spot.caption.empty()) continue;
+    const QString caption =
+        QString::fromLatin1(spot.caption.data(), static_cast<qsizetype>(spot.caption.size()));
+    buttons.push_back({spot.rect, caption.split('\n')});
+  }
+  return buttons;
+}
 
 // Where the panels cover the backdrop while the window runs.
 const QRect kPlayPanel(180, 40, 440, 560);
@@ -78,13 +84,14 @@ void DrawButton(QPainter& p, const MenuButton& button, int pixelSize) {
 }
 
 void DrawMenu(QPainter& p) {
+  const std::vector<MenuButton> buttons = Buttons();
   // One text height for the one-line buttons keeps the column even; it is the largest at
   // which the narrowest of them still fits.
   int single = 16;
-  for (const MenuButton& b : kButtons)
+  for (const MenuButton& b : buttons)
     if (b.lines.size() == 1)
       single = std::min(single, FittingPixelSize(b.lines, b.rect.size() - QSize(14, 10), 16));
-  for (const MenuButton& b : kButtons) {
+  for (const MenuButton& b : buttons) {
     const int size = b.lines.size() == 1
                          ? single
                          : FittingPixelSize(b.lines, b.rect.size() - QSize(14, 10), single);
@@ -139,12 +146,13 @@ void Vignette(std::vector<float>& field) {
   const float reach = 1.0f / (kWidth * 0.62f * kWidth * 0.62f);
   for (int y = 0; y < kHeight; ++y) {
     float* row = &field[static_cast<std::size_t>(y) * kWidth];
-    const float dy = (y - cy) * (y - cy);
+    const float dy = (static_cast<float>(y) - cy) * (static_cast<float>(y) - cy);
     const float half = std::sqrt(std::max(0.0f, 0.5f / reach - dy));
     const int innerLeft = std::max(0, static_cast<int>(cx - half));
     const int innerRight = std::min(kWidth, static_cast<int>(cx + half) + 1);
     auto darken = [&](int x) {
-      const float r2 = ((x - cx) * (x - cx) + dy) * reach;
+      const float dx = static_cast<float>(x) - cx;
+      const float r2 = (dx * dx + dy) * reach;
       const float t = std::min(std::max((r2 - 0.5f) * 2.0f, 0.0f), 1.0f);
       row[x] -= 0.16f * t * t;
     };
@@ -176,11 +184,13 @@ void DrawTitle(QPainter& p) {
   p.setPen(QPen(QBrush(gold), 1));
   p.drawText(box, Qt::AlignCenter, "Zandrel");
   const int width = placed.width();
-  QLinearGradient rule(box.center().x() - width / 2, 0, box.center().x() + width / 2, 0);
+  const int ruleLeft = box.center().x() - width / 2;
+  const int ruleRight = box.center().x() + width / 2;
+  QLinearGradient rule(ruleLeft, 0, ruleRight, 0);
   rule.setColorAt(0.0, QColor(226, 150, 100, 0));
   rule.setColorAt(0.5, QColor(226, 150, 100, 200));
   rule.setColorAt(1.0, QColor(226, 150, 100, 0));
-  p.fillRect(QRect(box.center().x() - width / 2, top + placed.height() + 7, width, 1), rule);
+  p.fillRect(QRect(ruleLeft, top + placed.height() + 7, width, 1), rule);
 }
 
 }  // namespace

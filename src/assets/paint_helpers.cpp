@@ -8,7 +8,9 @@
 namespace zandrel {
 
 QColor Blend(const QColor& a, const QColor& b, float t) {
-  auto mix = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5f); };
+  auto mix = [t](int x, int y) {
+    return static_cast<int>(std::lround(static_cast<float>(x) + static_cast<float>(y - x) * t));
+  };
   return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()),
                 mix(a.alpha(), b.alpha()));
 }
@@ -87,7 +89,7 @@ QImage FilledImage(int width, int height, const QColor& colour) {
 QImage Colourise(const std::vector<float>& field, int width, int height, const QColor& low,
                  const QColor& high, float contrast) {
   QRgb shades[256];
-  for (int k = 0; k < 256; ++k) shades[k] = Blend(low, high, k / 255.0f).rgb();
+  for (int k = 0; k < 256; ++k) shades[k] = Blend(low, high, static_cast<float>(k) / 255.0f).rgb();
   QImage image(width, height, QImage::Format_RGB32);
   const float scale = contrast * 255.0f;
   const float offset = 127.5f - 0.5f * scale;

@@ -18,9 +18,9 @@ constexpr int kSize = kCellSize;
 // 1 at the corners. Half square, half round distance, so the glow keeps a block's shape
 // while only the corners go fully dark.
 float WallDistance(int x, int y, int size) {
-  const float half = size * 0.5f;
-  const float px = std::abs(x + 0.5f - half);
-  const float py = std::abs(y + 0.5f - half);
+  const float half = static_cast<float>(size) * 0.5f;
+  const float px = std::abs(static_cast<float>(x) + 0.5f - half);
+  const float py = std::abs(static_cast<float>(y) + 0.5f - half);
   const float square = std::max(px, py) / (half - 0.5f);
   const float round = std::hypot(px, py) / ((half - 0.5f) * std::sqrt(2.0f));
   const float d = 0.5f * (square + round);
@@ -78,7 +78,8 @@ QImage Bonus(qreal scale) {
   const QColor outer(196, 128, 0);
   for (int ring = kSize / 2 - 2; ring >= 0; --ring) {
     // Rings in pairs give the nested squares; every second one a shade darker.
-    const float t = std::pow((ring / 2) / 4.0f, 0.9f);
+    const int pair = ring / 2;
+    const float t = std::pow(static_cast<float>(pair) / 4.0f, 0.9f);
     QColor c = Blend(inner, outer, t);
     if (ring % 2 == 1) c = c.darker(112);
     if (ring == kSize / 2 - 2) c = QColor(132, 80, 0);
@@ -154,7 +155,8 @@ QImage Shot(const QColor& colour, int quarterTurns, qreal scale) {
 QImage PaletteWall(const QColor& centre, int size) {
   QImage image(size, size, QImage::Format_Indexed8);
   QList<QRgb> table;
-  for (int k = 0; k < 256; ++k) table.append(Blend(Qt::black, centre, k / 255.0f).rgb());
+  for (int k = 0; k < 256; ++k)
+    table.append(Blend(Qt::black, centre, static_cast<float>(k) / 255.0f).rgb());
   image.setColorTable(table);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x)

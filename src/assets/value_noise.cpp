@@ -36,8 +36,8 @@ void ValueNoise::AddOctave(std::vector<float>& out, int width, int height, float
   // Each octave is shifted by its own fraction of a cell so that no lattice point is shared
   // by all octaves; shared points show up as a regular grid.
   const float shift = Lattice(-1, -1, octave) * cellSize;
-  const int latticeWidth = static_cast<int>((width + shift) / cellSize) + 2;
-  const int latticeHeight = static_cast<int>((height + shift) / cellSize) + 2;
+  const int latticeWidth = static_cast<int>((static_cast<float>(width) + shift) / cellSize) + 2;
+  const int latticeHeight = static_cast<int>((static_cast<float>(height) + shift) / cellSize) + 2;
   std::vector<float> lattice(static_cast<std::size_t>(latticeWidth) * latticeHeight);
   for (int y = 0; y < latticeHeight; ++y)
     for (int x = 0; x < latticeWidth; ++x) lattice[y * latticeWidth + x] = Lattice(x, y, octave);
@@ -46,7 +46,7 @@ void ValueNoise::AddOctave(std::vector<float>& out, int width, int height, float
   std::vector<int> start(latticeWidth + 1, width);
   std::vector<float> weight(width);
   for (int x = width - 1; x >= 0; --x) {
-    const float u = (x + shift) / cellSize;
+    const float u = (static_cast<float>(x) + shift) / cellSize;
     start[static_cast<int>(u)] = x;
     weight[x] = Smooth(u - std::floor(u));
   }
@@ -54,10 +54,10 @@ void ValueNoise::AddOctave(std::vector<float>& out, int width, int height, float
 
   std::vector<float> blended(latticeWidth);
   for (int y = 0; y < height; ++y) {
-    const float v = (y + shift) / cellSize;
+    const float v = (static_cast<float>(y) + shift) / cellSize;
     const int row = static_cast<int>(v);
     const float wy = Smooth(v - std::floor(v));
-    const float* top = &lattice[row * latticeWidth];
+    const float* top = &lattice[static_cast<std::size_t>(row) * latticeWidth];
     const float* bottom = top + latticeWidth;
     for (int c = 0; c < latticeWidth; ++c)
       blended[c] = amplitude * (top[c] + (bottom[c] - top[c]) * wy);

@@ -60,6 +60,45 @@ constexpr int CellIndexAt(int row, int column) {
   return row * kColumns + column + 1;
 }
 
+// Whether the neighbour of cell i in direction d is on the board without wrapping across a row:
+// false at the edge the direction faces, and for no direction at all.
+constexpr bool StepStaysOnBoard(int i, Direction d) {
+  switch (d) {
+    case Direction::Up:
+      return RowOf(i) > 0;
+    case Direction::Right:
+      return ColumnOf(i) < kColumns - 1;
+    case Direction::Down:
+      return RowOf(i) < kRows - 1;
+    case Direction::Left:
+      return ColumnOf(i) > 0;
+    case Direction::None:
+      break;
+  }
+  return false;
+}
+
+// The pictures of the player and of an enemy facing each way, by Direction. Facing no way draws
+// the left-facing picture.
+struct FacingPictures {
+  Picture player;
+  Picture enemy;
+};
+inline constexpr std::array<FacingPictures, 5> kFacingPictures = {{
+    {Picture::b44, Picture::b14},  // None
+    {Picture::b41, Picture::b11},  // Up
+    {Picture::b42, Picture::b12},  // Right
+    {Picture::b43, Picture::b13},  // Down
+    {Picture::b44, Picture::b14},  // Left
+}};
+
+constexpr Picture PlayerPicture(Direction d) {
+  return kFacingPictures[static_cast<std::size_t>(d)].player;
+}
+constexpr Picture EnemyPicture(Direction d) {
+  return kFacingPictures[static_cast<std::size_t>(d)].enemy;
+}
+
 // The neighbour of cell i in direction d. No range check: left and right wrap across rows, and
 // the result may lie off the board; the caller decides what that means.
 constexpr int Step(int i, Direction d) {

@@ -7,9 +7,6 @@ namespace zandrel {
 
 namespace {
 
-constexpr int kFirstLevel = 1;
-constexpr int kLastLevel = 50;
-
 constexpr std::array<Picture, 8> kIdlePictures = {Picture::b41, Picture::b42, Picture::b43,
                                                   Picture::b44, Picture::b11, Picture::b12,
                                                   Picture::b13, Picture::b14};
@@ -55,22 +52,16 @@ MenuEntry Game::FormKeyDown(int key) {
     default:
       break;
   }
-  if (key == Key::Left && steerable) {
-    Steer(Direction::Left, Picture::b44);
-  } else if (key == Key::Right && steerable) {
-    Steer(Direction::Right, Picture::b42);
-  } else if (key == Key::Up && steerable) {
-    Steer(Direction::Up, Picture::b41);
-  } else if (key == Key::Down && steerable) {
-    Steer(Direction::Down, Picture::b43);
+  if (const Direction d = ArrowDirection(key); d != Direction::None) {
+    if (steerable) Steer(d);
   } else if (key == Key::P) {
     TogglePause();
   }
   return MenuEntry::None;
 }
 
-void Game::Steer(Direction d, Picture picture) {
-  if (state.facing != d) f1.picture = picture;
+void Game::Steer(Direction d) {
+  if (state.facing != d) f1.picture = PlayerPicture(d);
   state.moving = 1;
   state.facing = d;
 }
@@ -103,6 +94,17 @@ void Game::ResetGame() {
   state.facing = Direction::None;
   state.tickInterval = 100;
   state.loadPending = 1;
+}
+
+void Game::StartGame() {
+  ResetGame();
+  timerSpel.interval = state.tickInterval;
+  timerSpel.enabled = true;
+}
+
+void Game::StopGame() {
+  timerSpel.interval = kNoGameInterval;
+  timerSpel.enabled = false;
 }
 
 void Game::IdleAnimationStep() {

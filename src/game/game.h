@@ -15,6 +15,10 @@
 
 namespace zandrel {
 
+// The level files b1.qwe … b50.qwe; passing the last one ends the game.
+inline constexpr int kFirstLevel = 1;
+inline constexpr int kLastLevel = 50;
+
 // The whole game model: the board, the tables, the state, the gauges, the player's sprite and the
 // tick timer's settings, with every rule that changes them. It knows nothing of windows or sound
 // devices; it reaches out only through its GameHost.
@@ -33,8 +37,8 @@ class Game {
   GaugeColor gaugeAmColor = GaugeColor::Olive;
   PlayerSprite f1;
   TickTimer timerSpel;
-  bool paused = false;                 // the pause label is shown
-  std::vector<std::string> levelText;  // the lines of the last level file read
+  bool paused = false;                  // the pause label is shown
+  std::vector<std::string> levelLines;  // the lines of the last level file read
 
   int RandomBelow(int n) { return random.Below(n); }
 
@@ -58,10 +62,12 @@ class Game {
 
   // Between ticks.
   MenuEntry FormKeyDown(int key);  // acts on play keys; returns the menu entry a key selects
-  void Steer(Direction d, Picture picture);
+  void Steer(Direction d);         // turns the player and sets it walking
   void TogglePause();
   void PauseIfPlaying();     // as P would, but only while a game is being played
   void ResetGame();          // the model's part of a new game: state, gauges, shots, pause
+  void StartGame();          // resets the game and runs the tick at the play period
+  void StopGame();           // stops the tick; its period marks that no game runs
   void IdleAnimationStep();  // one twinkle of the idle board
 
   bool TickRunning() const { return timerSpel.enabled; }
@@ -69,6 +75,7 @@ class Game {
 
  private:
   void MoveSprite(int cell);
+  void PlaceSprite(int cell);
   void PlaceTile(int cell, char code, int& nextEntry);
   void AddObject(int& nextEntry, GameObject object);
   bool ShownOrOffBoard(int cell) const;

@@ -2,14 +2,16 @@
 
 #include <string_view>
 
+#include "sound_slot.h"
+
 namespace zandrel {
 
 // What the engine asks of the program around it. The window implements it; tests record it.
 class GameHost {
  public:
   virtual ~GameHost() = default;
-  // Plays a sound slot once from its start (slots 0 … 8).
-  virtual void PlayOnce(int slot) = 0;
+  // Plays a sound slot once from its start (every slot but the music).
+  virtual void PlayOnce(SoundSlot slot) = 0;
   // Starts the score pop-up with an amount in decimal digits.
   virtual void ShowScorePopup(std::string_view text) = 0;
   // The game is over (power gone or the last level passed); the tick timer is already stopped.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "board.h"
+
 namespace zandrel {
 
 // The key codes the game speaks (the classic virtual-key numbers).
@@ -17,6 +21,34 @@ inline constexpr int F3 = 114;
 inline constexpr int F4 = 115;
 inline constexpr int F8 = 119;
 }  // namespace Key
+
+// The arrow keys and the way each steers.
+struct ArrowKey {
+  int key;
+  Direction direction;
+};
+inline constexpr std::array<ArrowKey, 4> kArrowKeys = {{
+    {Key::Up, Direction::Up},
+    {Key::Right, Direction::Right},
+    {Key::Down, Direction::Down},
+    {Key::Left, Direction::Left},
+}};
+
+// The way an arrow key steers, or None for any other key.
+constexpr Direction ArrowDirection(int key) {
+  for (const ArrowKey& arrow : kArrowKeys) {
+    if (arrow.key == key) return arrow.direction;
+  }
+  return Direction::None;
+}
+
+// The arrow key that steers a way, or 0 for none.
+constexpr int KeyFor(Direction d) {
+  for (const ArrowKey& arrow : kArrowKeys) {
+    if (arrow.direction == d) return arrow.key;
+  }
+  return 0;
+}
 
 // A menu entry selected from the keyboard, for the window to run.
 enum class MenuEntry { None, ToggleMusic, Start, HighScore, Credits, Quit };

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "game.h"
+#include "text_lines.h"
 
 namespace zandrel {
 
@@ -28,27 +29,11 @@ bool ReadLevelFile(const std::filesystem::path& path, std::string& text) {
   return static_cast<std::uintmax_t>(in.gcount()) == size;
 }
 
-// Lines end at CR LF, a lone CR or a lone LF. A final line break starts no further line.
-void SplitLines(std::string_view text, std::vector<std::string>& lines) {
-  lines.clear();
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      return;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
-}
-
 }  // namespace
 
 bool Game::LoadLevel() {
   state.loadPending = 0;
-  levelText.clear();
+  levelLines.clear();
   std::string text;
   const auto path = levelDirectory / ("b" + std::to_string(state.level) + ".qwe");
   if (!ReadLevelFile(path, text)) {
@@ -62,12 +47,10 @@ bool Game::LoadLevel() {
 
 void Game::LoadLevelFromText(std::string_view text) {
   state.loadPending = 0;
-  SplitLines(text, levelText);
+  levelLines.clear();
+  for (const TextLine& line : SplitLines(text)) levelLines.emplace_back(line.text);
 
-  state.playerCell = kDefaultStartCell;
-  MoveSprite(kDefaultStartCell);
-  f1.shown = true;
-  f1.picture = Picture::b43;
+  PlaceSprite(kDefaultStartCell);  // a start cell in the file moves it
 
   objects.Fill(GameObject{});
   for (int k = 1; k <= kTableSize; ++k) {
@@ -82,7 +65,7 @@ void Game::LoadLevelFromText(std::string_view text) {
   int nextEntry = 1;
   for (int r = 0; r < kRows; ++r) {
     const std::size_t lineIndex = static_cast<std::size_t>(r) + 1;  // the first line is a title
-    if (lineIndex < levelText.size()) levelText[lineIndex].copy(row.data(), kColumns);
+    if (lineIndex < levelLines.size()) levelLines[lineIndex].copy(row.data(), kColumns);
     for (int column = 0; column < kColumns; ++column) {
       PlaceTile(CellIndexAt(r, column), row[column], nextEntry);
     }
@@ -92,17 +75,13 @@ void Game::LoadLevelFromText(std::string_view text) {
   // step.
   board.Hide(state.playerCell);
 
-  state.loadPending = 0;
   timerSpel.interval = state.tickInterval;
 }
 
 void Game::PlaceTile(int cell, char code, int& nextEntry) {
   switch (code) {
     case 'S':
-      state.playerCell = cell;
-      MoveSprite(cell);
-      f1.shown = true;
-      f1.picture = Picture::b43;
+      PlaceSprite(cell);
       break;
     case 'X':
       board.Show(cell, kWallPictures[RandomBelow(5)]);
@@ -129,6 +108,14 @@ void Game::PlaceTile(int cell, char code, int& nextEntry) {
     default:
       break;
   }
+}
+
+// Every level starts with the player on its start cell, facing down.
+void Game::PlaceSprite(int cell) {
+  state.playerCell = cell;
+  MoveSprite(cell);
+  f1.shown = true;
+  f1.picture = Picture::b43;
 }
 
 // Objects past the table's last entry stay drawn on the board but take no part in play.

@@ -9,45 +9,17 @@ namespace {
 constexpr int kLastRow = kRows - 1;
 constexpr int kLastColumn = kColumns - 1;
 
-// Adjacency compares indexes only: it ignores walls and wraps across rows.
-bool Adjacent(int a, int b) {
+// One of the four neighbours, never the same cell. It compares indexes only: it ignores walls
+// and wraps across rows.
+bool AdjacentNotSame(int a, int b) {
   const int d = a - b;
   return d == 1 || d == -1 || d == kColumns || d == -kColumns;
-}
-
-Picture EnemyPicture(Direction d) {
-  switch (d) {
-    case Direction::Up:
-      return Picture::b11;
-    case Direction::Right:
-      return Picture::b12;
-    case Direction::Down:
-      return Picture::b13;
-    default:
-      return Picture::b14;
-  }
-}
-
-bool AtEdge(int cell, Direction d) {
-  switch (d) {
-    case Direction::Up:
-      return RowOf(cell) == 0;
-    case Direction::Right:
-      return ColumnOf(cell) == kLastColumn;
-    case Direction::Down:
-      return RowOf(cell) == kLastRow;
-    case Direction::Left:
-      return ColumnOf(cell) == 0;
-    case Direction::None:
-      break;
-  }
-  return true;
 }
 
 struct PickupEffect {
   std::string_view text;
   int points;
-  int slot;
+  SoundSlot slot;
   int power;
   int ammunition;
 };
@@ -55,11 +27,11 @@ struct PickupEffect {
 PickupEffect EffectOf(char kind) {
   switch (kind) {
     case 'E':
-      return {"20", 20, 6, 10, 0};
+      return {"20", 20, SoundSlot::Energy, 10, 0};
     case 'A':
-      return {"15", 15, 5, 0, 25};
+      return {"15", 15, SoundSlot::Ammunition, 0, 25};
     default:
-      return {"100", 100, 7, 0, 0};
+      return {"100", 100, SoundSlot::Bonus, 0, 0};
   }
 }
 
@@ -85,17 +57,10 @@ void Game::UpdateObjects() {
   for (int k = 1; k <= kTableSize; ++k) {
     GameObject& object = objects[k];
     const int turn = RandomBelow(3) + 1;
-    switch (object.kind) {
-      case 'F':
-        state.loadPending = 0;
-        break;
-      case 'E':
-      case 'A':
-      case 'K':
-        if (Adjacent(object.cell, state.playerCell)) CollectPickup(object);
-        break;
-      default:
-        break;
+    if (object.IsEnemy()) {
+      state.loadPending = 0;
+    } else if (object.IsPickup() && AdjacentNotSame(object.cell, state.playerCell)) {
+      CollectPickup(object);
     }
     if (object.direction != Direction::None && state.ammoTick == 1) {
       SteerEnemy(object, turn);
@@ -145,7 +110,7 @@ void Game::SteerEnemy(GameObject& enemy, int turn) {
 void Game::MoveEnemy(GameObject& enemy) {
   const int c = enemy.cell;
   const Direction d = enemy.direction;
-  if (AtEdge(c, d) || board.Shown(Step(c, d))) {
+  if (!StepStaysOnBoard(c, d) || board.Shown(Step(c, d))) {
     enemy.direction = static_cast<Direction>(RandomBelow(4) + 1);
     return;
   }
@@ -169,7 +134,7 @@ void Game::AimAndFire(GameObject& enemy) {
 
 void Game::CheckLevelCleared() {
   if (state.loadPending != 1) return;
-  host.PlayOnce(8);
+  host.PlayOnce(SoundSlot::Start);
   state.level += 1;
   gauge.Add(20);
   gaugeAm.Add(20);

@@ -2,23 +2,6 @@
 
 namespace zandrel {
 
-namespace {
-
-Picture PlayerPicture(Direction d) {
-  switch (d) {
-    case Direction::Up:
-      return Picture::b41;
-    case Direction::Right:
-      return Picture::b42;
-    case Direction::Down:
-      return Picture::b43;
-    default:
-      return Picture::b44;
-  }
-}
-
-}  // namespace
-
 // The edge tests read the sprite's pixel position; the neighbour test reads playerCell.
 void Game::PlayerStep() {
   if (paused) return;

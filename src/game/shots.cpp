@@ -13,18 +13,19 @@ Picture ShotPicture(const Shot& shot) {
   return Vertical(shot.direction) ? Picture::b85 : Picture::b86;
 }
 
-// Nearness compares indexes only: it ignores walls and wraps across rows. Written without
-// short-circuits: the enemy scan runs it up to 40 × 40 times a tick.
-bool Near(int a, int b) {
+// The same cell or one of its four neighbours. It compares indexes only: it ignores walls and
+// wraps across rows. Written without short-circuits: the enemy scan runs it up to 40 × 40 times a
+// tick.
+bool SameOrAdjacent(int a, int b) {
   const int d = a - b;
   return (static_cast<unsigned>(d + 1) <= 2u) | (d == kColumns) | (d == -kColumns);
 }
 
-// The first enemy entry near a cell, or 0.
+// The first enemy entry on a cell or next to it, or 0.
 int FirstEnemyNear(const ObjectTable& objects, int cell) {
   for (int k = 1; k <= kTableSize; ++k) {
-    const bool enemy = objects[k].kind == 'F';
-    const bool near = Near(objects[k].cell, cell);
+    const bool enemy = objects[k].IsEnemy();
+    const bool near = SameOrAdjacent(objects[k].cell, cell);
     if (enemy && near) return k;
   }
   return 0;
@@ -48,7 +49,7 @@ void Game::FirePlayerShot() {
   slot->direction = state.facing;
   slot->cell = state.playerCell;
   slot->fromEnemy = 0;
-  host.PlayOnce(4);
+  host.PlayOnce(SoundSlot::PlayerFires);
   gaugeAm.Add(-1);
 }
 
@@ -60,14 +61,14 @@ void Game::FireEnemyShot(GameObject& enemy) {
   slot->direction = enemy.direction;
   slot->cell = ahead;
   slot->fromEnemy = 1;
-  host.PlayOnce(0);
+  host.PlayOnce(SoundSlot::EnemyFires);
 }
 
 void Game::UpdateShots() {
   for (int k = 1; k <= kTableSize; ++k) {
     Shot& shot = shots[k];
     if (shot.direction == Direction::None) continue;
-    if (shot.fromEnemy == 1 && Near(shot.cell, state.playerCell)) {
+    if (shot.fromEnemy == 1 && SameOrAdjacent(shot.cell, state.playerCell)) {
       HitPlayer(shot);
       continue;
     }
@@ -83,11 +84,11 @@ void Game::RemoveShot(Shot& shot) {
 
 // Losing the last power stops the tick and ends the game; the rest of the tick still runs.
 void Game::HitPlayer(Shot& shot) {
-  host.PlayOnce(1);
+  host.PlayOnce(SoundSlot::PlayerHit);
   gauge.Add(-5);
   RemoveShot(shot);
   if (gauge.Progress() < 1) {
-    host.PlayOnce(3);
+    host.PlayOnce(SoundSlot::GameLost);
     timerSpel.enabled = false;
     host.EndGame();
   }
@@ -97,7 +98,7 @@ bool Game::HitEnemy(Shot& shot) {
   const int k = FirstEnemyNear(objects, shot.cell);
   if (k == 0) return false;
   GameObject& enemy = objects[k];
-  host.PlayOnce(2);
+  host.PlayOnce(SoundSlot::EnemyDestroyed);
   state.score += 10;
   gauge.Add(2);
   host.ShowScorePopup("10");

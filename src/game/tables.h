@@ -17,6 +17,9 @@ struct GameObject {
   char kind = 'Q';
   std::int32_t cell = 0;
   Direction direction = Direction::None;
+
+  bool IsEnemy() const { return kind == 'F'; }
+  bool IsPickup() const { return kind == 'E' || kind == 'A' || kind == 'K'; }
 };
 
 // One slot of the shot table. A slot is live exactly when its direction is not None.

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/text_lines.h"
 #include "high_score_table.h"
 #include "integer_text.h"
 
@@ -20,67 +21,6 @@ constexpr int kNumberLines = 2 * kHighScoreRanks;
 constexpr char kEndOfText = 26;  // Ctrl-Z
 constexpr char kCannotOpen[] = "Cannot open file highscr.qwe";
 constexpr char kKeptInTemporary[] = "Your score is kept in highscr.$$$.";
-
-// Reads the file's lines one by one. A line ends at CR (an LF right after it belongs to the same
-// line end) or at a lone LF, so a file edited with a Unix editor reads the same. Ctrl-Z ends the
-// text; past the end every line is empty.
-class LineReader {
- public:
-  explicit LineReader(int fd) : fd_(fd) {}
-
-  // The errno of a failed read, or 0; the lines read before it are all the reader returns.
-  int Error() const { return error_; }
-
-  std::string Next() {
-    std::string line;
-    while (std::optional<char> c = Get()) {
-      if (*c == '\n') return line;
-      if (*c == '\r') {
-        if (Peek() == '\n') Get();
-        return line;
-      }
-      line += *c;
-    }
-    return line;
-  }
-
- private:
-  std::optional<char> Peek() {
-    if (pos_ == size_ && !Fill()) return std::nullopt;
-    return buffer_[pos_];
-  }
-
-  std::optional<char> Get() {
-    std::optional<char> c = Peek();
-    if (c) ++pos_;
-    return c;
-  }
-
-  bool Fill() {
-    if (ended_) return false;
-    ssize_t n;
-    do {
-      n = read(fd_, buffer_, sizeof buffer_);
-    } while (n < 0 && errno == EINTR);
-    if (n <= 0) ended_ = true;
-    if (n < 0) error_ = errno;
-    size_ = n > 0 ? static_cast<std::size_t>(n) : 0;
-    pos_ = 0;
-    const char* end = std::find(buffer_, buffer_ + size_, kEndOfText);
-    if (end != buffer_ + size_) {
-      size_ = static_cast<std::size_t>(end - buffer_);
-      ended_ = true;
-    }
-    return size_ > 0;
-  }
-
-  int fd_;
-  char buffer_[4096];
-  std::size_t size_ = 0;
-  std::size_t pos_ = 0;
-  bool ended_ = false;
-  int error_ = 0;
-};
 
 class FileDescriptor {
  public:
@@ -141,21 +81,46 @@ std::string IoErrorText(int error) {
   throw std::runtime_error(IoErrorText(error));
 }
 
-// The next line, or UnreadableFile with the system's text when reading failed.
-std::string NextLine(LineReader& reader) {
-  std::string line = reader.Next();
-  if (reader.Error() != 0) throw UnreadableFile(IoErrorText(reader.Error()));
-  return line;
+// The file's text: everything before the first Ctrl-Z, or the whole file. A failed read throws
+// UnreadableFile with the system's text.
+std::string ReadText(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw UnreadableFile(IoErrorText(errno));
+    if (n == 0) return text;
+    const char* end = std::find(buffer, buffer + n, kEndOfText);
+    text.append(buffer, static_cast<std::size_t>(end - buffer));
+    if (end != buffer + n) return text;
+  }
 }
+
+// Hands out the text's lines one by one; past the end every line is empty.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : lines(SplitLines(text)) {}
+
+  std::string Next() {
+    if (next == lines.size()) return {};
+    return std::string(lines[next++].text);
+  }
+
+ private:
+  std::vector<TextLine> lines;
+  std::size_t next = 0;
+};
 
 void ReadTable(HighScoreTable& table, int fd) {
   table.entries.fill({0, 0});
-  LineReader reader(fd);
+  const std::string text = ReadText(fd);
+  LineReader reader(text);
   for (int slot = 0; slot < kNumberLines; ++slot) {
     HighScoreTable::Entry& entry = table.entries[slot / 2];
-    (slot % 2 == 0 ? entry.level : entry.score) = IntegerFromText(NextLine(reader));
+    (slot % 2 == 0 ? entry.level : entry.score) = IntegerFromText(reader.Next());
   }
-  for (std::string& row : table.rows) row = NextLine(reader);
+  for (std::string& row : table.rows) row = reader.Next();
 }
 
 std::string FileText(const HighScoreTable& table) {

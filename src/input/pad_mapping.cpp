@@ -13,7 +13,7 @@ PadCommand KeyCommand(int key) {
   return {PadCommand::Kind::Key, key};
 }
 
-int ArrowKey(PadButton direction) {
+int PadArrowKey(PadButton direction) {
   switch (direction) {
     case PadButton::Up:
       return Key::Up;
@@ -44,7 +44,7 @@ PadCommand CommandFor(PadButton button, const PadScene& scene) {
     case PadButton::Start:
       return KeyCommand(scene.gameInProgress ? Key::P : Key::F1);
     default:
-      return KeyCommand(ArrowKey(button));
+      return KeyCommand(PadArrowKey(button));
   }
 }
 

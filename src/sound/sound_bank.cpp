@@ -42,7 +42,7 @@ std::int16_t Limit(std::int32_t sample) {
 
 }  // namespace
 
-SoundBank::SoundBank() : mixBuffer(kChunkFrames * kDeviceChannels) {
+SoundBank::SoundBank() : mixBuffer(std::size_t{kChunkFrames} * kDeviceChannels) {
   OpenDevice();
 }
 
@@ -53,6 +53,7 @@ SoundBank::~SoundBank() {
 void SoundBank::OpenDevice() {
   // The window's toolkit owns SIGINT and SIGTERM; SDL must not swallow them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The message is the game's own, older than SDL here: players and tests know it by this text.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     throw std::runtime_error("Failed to Create DirectSound");
   }
@@ -114,20 +115,20 @@ void SoundBank::AttachSoundLibrary() {
   std::swap(built, voices);
 }
 
-void SoundBank::PlayOnce(int slot) {
-  Handle(slot, Request::Once);
+void SoundBank::PlayOnce(SoundSlot slot) {
+  Handle(SlotIndex(slot), Request::Once);
 }
 
-void SoundBank::PlayLooped(int slot) {
-  Handle(slot, Request::Looped);
+void SoundBank::PlayLooped(SoundSlot slot) {
+  Handle(SlotIndex(slot), Request::Looped);
 }
 
-void SoundBank::StopSound(int slot) {
-  Handle(slot, Request::Stop);
+void SoundBank::StopSound(SoundSlot slot) {
+  Handle(SlotIndex(slot), Request::Stop);
 }
 
-void SoundBank::SetMuted(int slot, bool muted) {
-  Handle(slot, muted ? Request::Mute : Request::Unmute);
+void SoundBank::SetMuted(SoundSlot slot, bool muted) {
+  Handle(SlotIndex(slot), muted ? Request::Mute : Request::Unmute);
 }
 
 void SoundBank::Handle(int slot, Request request) {

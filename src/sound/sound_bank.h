@@ -24,10 +24,10 @@ class SoundBank final : public SoundPlayer {
   void LoadSoundLibrary(const std::string& fileName) override;
   void AttachSoundLibrary() override;
   // A slot the library has no sound for is ignored, so a short library costs only its sounds.
-  void PlayOnce(int slot) override;
-  void PlayLooped(int slot) override;
-  void StopSound(int slot) override;
-  void SetMuted(int slot, bool muted) override;
+  void PlayOnce(SoundSlot slot) override;
+  void PlayLooped(SoundSlot slot) override;
+  void StopSound(SoundSlot slot) override;
+  void SetMuted(SoundSlot slot, bool muted) override;
 
  private:
   enum class Request { Once, Looped, Stop, Mute, Unmute };

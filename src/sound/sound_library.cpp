@@ -112,6 +112,7 @@ void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length) {
     ReadExact(in, fileHeader, kFileHeaderSize);
     if (!IsSignature(fileHeader)) throw std::runtime_error("Not a valid Sound Library File");
     const auto count = static_cast<std::int32_t>(Get32(fileHeader + 4));
+    // The two "GemMem" texts are the library format's own messages, typo included; keep them.
     if (count < 1) throw std::runtime_error("TDGCSounds: GemMem Failed for FSounds");
 
     // A record takes at least a header and one sample byte, so the file bounds the list.

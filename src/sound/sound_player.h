@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/sound_slot.h"
+
 namespace zandrel {
 
 // What the window asks of the audio: play a sound slot once or looped, stop it, mute it.
@@ -13,13 +15,13 @@ class SoundPlayer {
   // Drops all voices and builds one voice per library sound.
   virtual void AttachSoundLibrary() = 0;
   // Stops the slot, rewinds it and plays it once.
-  virtual void PlayOnce(int slot) = 0;
+  virtual void PlayOnce(SoundSlot slot) = 0;
   // Stops the slot and plays it looping from where it stands.
-  virtual void PlayLooped(int slot) = 0;
+  virtual void PlayLooped(SoundSlot slot) = 0;
   // Stops the slot; its position stays.
-  virtual void StopSound(int slot) = 0;
+  virtual void StopSound(SoundSlot slot) = 0;
   // Silences or restores a slot without touching its position or whether it plays.
-  virtual void SetMuted(int slot, bool muted) = 0;
+  virtual void SetMuted(SoundSlot slot, bool muted) = 0;
 };
 
 }  // namespace zandrel

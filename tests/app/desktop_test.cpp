@@ -154,7 +154,7 @@ TEST_F(Desktop, TheRememberedSettingsApplyAtTheNextStart) {
 
   OpenWithSettings();
   EXPECT_EQ(MusicCaption(), "on / OFF");
-  EXPECT_EQ(sound.TakeCalls(), (Calls{"load", "attach", "mute 9 on", "looped 9"}))
+  EXPECT_EQ(sound.TakeCalls(), (Calls{"load", "attach", "mute music on", "looped music"}))
       << "the music is muted before it starts";
   EXPECT_TRUE(form->Windowed());
   EXPECT_FALSE(form->isFullScreen());

@@ -43,7 +43,7 @@ TEST_F(Errors, AMalformedHighScoreFileIsReportedAndTheGameStillStarts) {
 
 TEST_F(Errors, AHandlerErrorEndsOnlyThatHandler) {
   Open();
-  sound.failing = {"stop 9"};
+  sound.failing = {"stop music"};
   sound.failure = "Stop Failed";
   Key(Qt::Key_F1);
   EXPECT_EQ(messages, (std::vector<QString>{"Stop Failed."}));
@@ -64,7 +64,7 @@ class ErrorsUnderABox : public WindowTest {
     return [this](const QString& text) {
       messages.push_back(text);
       if (messages.size() > 1) return;
-      sound.failing = {"mute 9 on"};
+      sound.failing = {"mute music on"};
       form->ToggleMusicLabel();
       sound.failing.clear();
     };
@@ -80,7 +80,7 @@ TEST_F(ErrorsUnderABox, TheHighScoreBoxAtStartUpLeavesLaterErrorsShown) {
   QApplication::processEvents();
   QApplication::processEvents();
   ASSERT_EQ(messages, (std::vector<QString>{"'x' is not a valid integer value."}));
-  sound.failing = {"stop 9"};
+  sound.failing = {"stop music"};
   sound.failure = "Stop Failed";
   Key(Qt::Key_F1);
   EXPECT_EQ(messages.back(), "Stop Failed.");
@@ -101,7 +101,7 @@ TEST_F(Errors, OneErrorBoxAtATime) {
   form->messageBox = [this](const QString& text) {
     QMessageBox::critical(form.get(), "Zandrel", text);
   };
-  sound.failing = {"stop 9"};
+  sound.failing = {"stop music"};
   sound.failure = "Stop Failed";
   int boxesSeen = -1;
   QString caption;

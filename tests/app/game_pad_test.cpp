@@ -77,7 +77,7 @@ TEST_F(GamePadTest, StartBeginsAGameThenPausesAndResumesIt) {
   PlugIn();
   StartGame();
   EXPECT_TRUE(Timer("TimerSpel")->isActive());
-  EXPECT_EQ(sound.calls.back(), "once 8");
+  EXPECT_EQ(sound.calls.back(), "once start");
   Press(SDL_CONTROLLER_BUTTON_START);
   EXPECT_TRUE(Shown("Labelpause"));
   EXPECT_FALSE(Timer("TimerSpel")->isActive());

@@ -12,7 +12,7 @@ using Calls = std::vector<std::string>;
 
 TEST_F(LifeCycle, FirstActivationLoadsTheSoundsFillsTheScreenAndGoesIdleWithMusic) {
   Open();
-  EXPECT_EQ(sound.TakeCalls(), (Calls{"load", "attach", "looped 9"}));
+  EXPECT_EQ(sound.TakeCalls(), (Calls{"load", "attach", "looped music"}));
   EXPECT_TRUE(form->isFullScreen());
   EXPECT_EQ(form->geometry(), form->screen()->geometry());
   EXPECT_FALSE(Timer("TimerSpel")->isActive());
@@ -30,7 +30,7 @@ TEST_F(LifeCycle, StartPlaysStartSoundAfterStoppingTheMusicAndRunsTheTick) {
   Open();
   sound.TakeCalls();
   Key(Qt::Key_F1);
-  EXPECT_EQ(sound.TakeCalls(), (Calls{"looped 9", "stop 9", "once 8"}));
+  EXPECT_EQ(sound.TakeCalls(), (Calls{"looped music", "stop music", "once start"}));
   EXPECT_TRUE(Timer("TimerSpel")->isActive());
   EXPECT_EQ(Timer("TimerSpel")->interval(), 100);
   EXPECT_EQ(Timer("TimerSpel")->timerType(), Qt::PreciseTimer);
@@ -119,7 +119,7 @@ TEST_F(LifeCycle, MusicSwitchFlipsItsCaptionAndMutesOnlyTheMusic) {
   EXPECT_EQ(caption->text(), "on / OFF");
   Click("Imagemusic");
   EXPECT_EQ(caption->text(), "ON / off");
-  EXPECT_EQ(sound.TakeCalls(), (Calls{"mute 9 on", "mute 9 off"}));
+  EXPECT_EQ(sound.TakeCalls(), (Calls{"mute music on", "mute music off"}));
   EXPECT_TRUE(caption->isHidden());
 }
 

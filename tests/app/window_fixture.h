@@ -28,16 +28,17 @@ class RecordingSound : public SoundPlayer {
 
   void LoadSoundLibrary(const std::string& fileName) override;
   void AttachSoundLibrary() override { Record("attach"); }
-  void PlayOnce(int slot) override { Record("once " + std::to_string(slot)); }
-  void PlayLooped(int slot) override { Record("looped " + std::to_string(slot)); }
-  void StopSound(int slot) override { Record("stop " + std::to_string(slot)); }
-  void SetMuted(int slot, bool muted) override {
-    Record("mute " + std::to_string(slot) + (muted ? " on" : " off"));
+  void PlayOnce(SoundSlot slot) override { Record("once " + Role(slot)); }
+  void PlayLooped(SoundSlot slot) override { Record("looped " + Role(slot)); }
+  void StopSound(SoundSlot slot) override { Record("stop " + Role(slot)); }
+  void SetMuted(SoundSlot slot, bool muted) override {
+    Record("mute " + Role(slot) + (muted ? " on" : " off"));
   }
   // The calls made since the last look.
   std::vector<std::string> TakeCalls();
 
  private:
+  static std::string Role(SoundSlot slot) { return std::string(SlotRole(slot)); }
   void Record(const std::string& call);
   SoundLibrary library;
 };

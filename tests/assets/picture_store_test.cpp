@@ -1,4 +1,5 @@
 #include "assets/picture_store.h"
+#include "assets/menu_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -202,15 +203,14 @@ TEST_F(PictureStoreTest, ShotsAreTwoDotsAcrossTheirWayOfTravel) {
   }
 }
 
-const QRect kButtons[] = {QRect(15, 55, 116, 52), QRect(44, 134, 73, 95), QRect(31, 290, 86, 38),
-                          QRect(13, 378, 82, 35)};
-const QRect kMusicSpot(22, 481, 120, 31);
-
 TEST_F(PictureStoreTest, ButtonsArePaintedUnderTheirHotSpotsAndNowhereElse) {
   const QImage back = store->Background().toImage();
-  const Stats texture = Around(back, kMusicSpot, 1, 12);
+  const QRect musicSpot = MenuSpotRect("Imagemusic");
+  const Stats texture = Around(back, musicSpot, 1, 12);
   ASSERT_LT(texture.roughness, 2.5) << "the texture itself should be smooth";
-  for (const QRect& r : kButtons) {
+  for (const MenuSpot& spot : kMenuSpots) {
+    if (spot.caption.empty()) continue;
+    const QRect r = spot.rect;
     const Stats button = Inside(back, r);
     const Stats outside = Around(back, r, 2, 8);
     EXPECT_GT(button.roughness, 4 * texture.roughness + 2) << r.x() << "," << r.y();
@@ -220,7 +220,7 @@ TEST_F(PictureStoreTest, ButtonsArePaintedUnderTheirHotSpotsAndNowhereElse) {
     const Stats rim = Inside(back, QRect(r.left() + 4, r.top(), r.width() - 8, 3));
     EXPECT_GT(rim.mean, Around(back, r, 3, 6).mean + 40) << r.x() << "," << r.y();
   }
-  const Stats music = Inside(back, kMusicSpot);
+  const Stats music = Inside(back, musicSpot);
   EXPECT_LT(music.roughness, 1.5 * texture.roughness + 0.5);
   EXPECT_NEAR(music.mean, texture.mean, 12);
 }

@@ -22,7 +22,7 @@ def read_box(s, label):
 
 
 def missing_level(s):
-    lay = common.start_idle(s, levels=None)
+    common.start_idle(s, levels=None)
     s.key("F1")
     text = read_box(s, "file-error")
     s.report.expect("File error. Run setup-file again" in text and "again." not in text,

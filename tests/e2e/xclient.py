@@ -2,7 +2,6 @@
 geometry and names, watch them being mapped and read the screen's pixels, without starting a
 process for every look (xwininfo and import take tens of milliseconds each)."""
 
-import os
 import socket
 import struct
 import time

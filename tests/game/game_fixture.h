@@ -12,23 +12,9 @@
 #include <vector>
 
 #include "game/game.h"
+#include "support/game_hosts.h"
 
 namespace zandrel::testing {
-
-// Records every call the engine makes to the program around it.
-class RecordingHost final : public GameHost {
- public:
-  std::vector<int> sounds;
-  std::vector<std::string> popups;
-  int endGames = 0;
-  int fileErrors = 0;
-
-  void PlayOnce(int slot) override { sounds.push_back(slot); }
-  void ShowScorePopup(std::string_view text) override { popups.emplace_back(text); }
-  void EndGame() override { ++endGames; }
-  void LevelFileError() override { ++fileErrors; }
-  void Clear() { *this = RecordingHost{}; }
-};
 
 // A full 28 × 22 level drawn as text, all wall unless a test opens it.
 class LevelGrid {
@@ -72,16 +58,13 @@ class GameTest : public ::testing::Test {
   // Starts a game as the Start entry does and runs its first tick, which loads level 1.
   void StartWith(const std::string& level1) {
     WriteLevel(1, level1);
-    game->ResetGame();
-    game->timerSpel.interval = game->state.tickInterval;
-    game->timerSpel.enabled = true;
+    game->StartGame();
     game->TimerSpelTimer();
   }
 
   // Loads a level without running the rest of a tick.
   void Load(const LevelGrid& grid) {
-    game->ResetGame();
-    game->timerSpel = TickTimer{true, 100};
+    game->StartGame();
     game->LoadLevelFromText(grid.Text());
   }
 

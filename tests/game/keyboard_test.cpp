@@ -86,7 +86,7 @@ TEST_F(KeyboardTest, ArrowsSteerOnlyWhilePlaying) {
 TEST_F(KeyboardTest, SteeringTheSameWayKeepsThePicture) {
   game->state.facing = Direction::Left;
   game->f1.picture = Picture::b43;
-  game->Steer(Direction::Left, Picture::b44);
+  game->Steer(Direction::Left);
   EXPECT_EQ(game->f1.picture, Picture::b43);
   EXPECT_EQ(game->state.moving, 1);
 }

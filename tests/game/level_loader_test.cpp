@@ -27,8 +27,8 @@ TEST_F(LevelLoaderTest, ReadsTheFileOfTheCurrentLevel) {
   EXPECT_EQ(ShownCount(game->board), 1);
   EXPECT_EQ(game->state.loadPending, 0);
   EXPECT_EQ(game->timerSpel.interval, 100);
-  EXPECT_EQ(game->levelText.size(), 29u);
-  EXPECT_EQ(game->levelText[0], "test level");
+  EXPECT_EQ(game->levelLines.size(), 29u);
+  EXPECT_EQ(game->levelLines[0], "test level");
   EXPECT_EQ(host.fileErrors, 0);
 }
 
@@ -77,8 +77,8 @@ TEST_F(LevelLoaderTest, LinesBreakAtCrLfCrOrLf) {
   EXPECT_FALSE(game->board.Shown(1));
   EXPECT_FALSE(game->board.Shown(23));
   EXPECT_FALSE(game->board.Shown(45));
-  ASSERT_EQ(game->levelText.size(), 4u);
-  EXPECT_EQ(game->levelText[2], "O");
+  ASSERT_EQ(game->levelLines.size(), 4u);
+  EXPECT_EQ(game->levelLines[2], "O");
 }
 
 TEST_F(LevelLoaderTest, TileCodesDrawInReadingOrder) {
@@ -194,7 +194,7 @@ TEST_F(LevelLoaderTest, AStartOverAShownCellFiresOnTheFirstTickAndLeavesNothingB
     EXPECT_FALSE(game->board.Shown(start));
 
     game->FormKeyDown(Key::Space);
-    EXPECT_EQ(host.sounds.back(), 4) << "the first Space fires";
+    EXPECT_EQ(host.sounds.back(), SoundSlot::PlayerFires) << "the first Space fires";
     EXPECT_EQ(game->gaugeAm.Progress(), 99);
 
     game->FormKeyDown(Key::Right);
@@ -241,7 +241,8 @@ TEST_F(LevelLoaderTest, ALevelWithoutEnemiesIsClearedInItsLoadTick) {
   StartWith(LevelGrid('O').Set(30, 'E').Text());
   EXPECT_EQ(game->state.level, 2);
   EXPECT_EQ(game->state.loadPending, 1);
-  EXPECT_EQ(host.sounds.back(), 8);
+  ASSERT_FALSE(host.sounds.empty());
+  EXPECT_EQ(host.sounds.back(), SoundSlot::Start);
 
   game->board.Show(300);
   game->TimerSpelTimer();

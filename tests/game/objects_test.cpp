@@ -60,7 +60,8 @@ TEST_F(ObjectsTest, PickupsNextToThePlayerAreCollected) {
   game->UpdateObjects();
 
   EXPECT_EQ(host.popups, (std::vector<std::string>{"20", "15", "100"}));
-  EXPECT_EQ(host.sounds, (std::vector<int>{6, 5, 7}));
+  EXPECT_EQ(host.sounds,
+            (std::vector<SoundSlot>{SoundSlot::Energy, SoundSlot::Ammunition, SoundSlot::Bonus}));
   EXPECT_EQ(game->state.score, 135);
   EXPECT_EQ(game->gauge.Progress(), 100);
   EXPECT_EQ(game->gaugeAm.Progress(), 100);
@@ -73,6 +74,34 @@ TEST_F(ObjectsTest, PickupsNextToThePlayerAreCollected) {
   EXPECT_EQ(game->objects[4].kind, 'E');
   EXPECT_EQ(game->objects[5].kind, 'K');
   EXPECT_TRUE(game->board.Shown(300));
+}
+
+// Each pickup alone, from gauges low enough that the clamp at 100 hides no amount.
+TEST_F(ObjectsTest, EachPickupAddsItsOwnAmounts) {
+  struct Case {
+    char kind;
+    const char* popup;
+    SoundSlot sound;
+    int score;
+    int power;
+    int ammunition;
+  };
+  const Case cases[] = {{'E', "20", SoundSlot::Energy, 20, 10, 0},
+                        {'A', "15", SoundSlot::Ammunition, 15, 0, 25},
+                        {'K', "100", SoundSlot::Bonus, 100, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    SetUp();
+    PlacePickup(1, c.kind, 299);
+    game->gauge.SetProgress(50);
+    game->gaugeAm.SetProgress(50);
+    game->UpdateObjects();
+    EXPECT_EQ(host.popups, std::vector<std::string>{c.popup});
+    EXPECT_EQ(host.sounds, std::vector<SoundSlot>{c.sound});
+    EXPECT_EQ(game->state.score, c.score);
+    EXPECT_EQ(game->gauge.Progress(), 50 + c.power);
+    EXPECT_EQ(game->gaugeAm.Progress(), 50 + c.ammunition);
+  }
 }
 
 TEST_F(ObjectsTest, AdjacencyWrapsAcrossRows) {
@@ -144,18 +173,21 @@ TEST_F(ObjectsTest, AnEnemyThatCannotMoveDrawsANewDirection) {
   struct Case {
     int cell;
     Direction d;
+    int draw;  // the new direction is the draw below 4, plus 1
+    Direction next;
   };
   // Row 0 moving up; column 21 moving right (the wrapped cell beyond is open); a wall ahead.
   for (const Case& c :
-       {Case{5, Direction::Up}, Case{44, Direction::Right}, Case{200, Direction::Left}}) {
+       {Case{5, Direction::Up, 2, Direction::Down}, Case{44, Direction::Right, 3, Direction::Left},
+        Case{200, Direction::Left, 0, Direction::Up}}) {
     SCOPED_TRACE(c.cell);
     Load(LevelGrid());
     game->board.Hide(45);
     PlaceEnemy(1, c.cell, c.d);
-    random.Push(1, 2, 0);  // turn 2; the new direction 2 + 1, down; fire 0
+    random.Push(1, c.draw, 0);  // turn 2; the new direction; fire 0
     game->UpdateObjects();
     EXPECT_EQ(game->objects[1].cell, c.cell);
-    EXPECT_EQ(game->objects[1].direction, Direction::Down);
+    EXPECT_EQ(game->objects[1].direction, c.next);
   }
 }
 
@@ -184,7 +216,7 @@ TEST_F(ObjectsTest, AnEnemyInLineAimsAtThePlayerAndFires) {
     const int ahead = Step(c.enemy, c.aim);
     EXPECT_EQ(game->shots[1].cell, ahead);
     EXPECT_EQ(game->shots[1].direction, c.aim);
-    EXPECT_EQ(host.sounds, std::vector<int>{0});
+    EXPECT_EQ(host.sounds, std::vector<SoundSlot>{SoundSlot::EnemyFires});
   }
 }
 
@@ -223,7 +255,8 @@ TEST_F(ObjectsTest, TheTickRunsToItsEndAfterThePowerIsGone) {
   game->timerSpel.enabled = true;
   game->state.ammoTick = 1;
   game->TimerSpelTimer();
-  EXPECT_EQ(host.sounds, (std::vector<int>{1, 3, 6, 8}));
+  EXPECT_EQ(host.sounds, (std::vector<SoundSlot>{SoundSlot::PlayerHit, SoundSlot::GameLost,
+                                                 SoundSlot::Energy, SoundSlot::Start}));
   EXPECT_EQ(host.endGames, 1);
   EXPECT_FALSE(game->timerSpel.enabled);
   EXPECT_EQ(game->state.ammoTick, 0);
@@ -254,7 +287,7 @@ TEST_F(ObjectsTest, KillingTheLastEnemyClearsTheLevelInTheSameTick) {
   game->FirePlayerShot();
   host.Clear();
   game->TimerSpelTimer();
-  EXPECT_EQ(host.sounds, (std::vector<int>{2, 8}));
+  EXPECT_EQ(host.sounds, (std::vector<SoundSlot>{SoundSlot::EnemyDestroyed, SoundSlot::Start}));
   EXPECT_EQ(game->state.level, 4);
   EXPECT_EQ(game->state.loadPending, 1);
   EXPECT_EQ(game->gauge.Progress(), 100);
@@ -290,7 +323,8 @@ TEST_F(ObjectsTest, ClearingLevelFiftyLeadsToTheFinish) {
   game->timerSpel.enabled = true;
   game->TimerSpelTimer();  // no enemy on the board
   EXPECT_EQ(game->state.level, 51);
-  EXPECT_EQ(host.sounds.back(), 8);
+  ASSERT_FALSE(host.sounds.empty());
+  EXPECT_EQ(host.sounds.back(), SoundSlot::Start);
   game->TimerSpelTimer();
   EXPECT_EQ(host.endGames, 1);
   EXPECT_EQ(game->state.score, 1000);

@@ -27,7 +27,7 @@ TEST_F(ShotsTest, AFiredShotIsFirstDrawnAfterItsFirstMove) {
   game->state.moving = 1;
   game->FirePlayerShot();
   EXPECT_EQ(game->state.moving, 0);
-  EXPECT_EQ(host.sounds, std::vector<int>{4});
+  EXPECT_EQ(host.sounds, std::vector<SoundSlot>{SoundSlot::PlayerFires});
   EXPECT_EQ(game->gaugeAm.Progress(), 99);
   const Shot fired = game->shots[1];
   EXPECT_EQ(fired.cell, 300);
@@ -48,7 +48,7 @@ TEST_F(ShotsTest, AFiredShotIsFirstDrawnAfterItsFirstMove) {
 TEST_F(ShotsTest, FiringWhileFacingNoneSpendsARoundButNoShotFlies) {
   game->state.facing = Direction::None;
   game->FirePlayerShot();
-  EXPECT_EQ(host.sounds, std::vector<int>{4});
+  EXPECT_EQ(host.sounds, std::vector<SoundSlot>{SoundSlot::PlayerFires});
   EXPECT_EQ(game->gaugeAm.Progress(), 99);
   EXPECT_EQ(game->shots[1].direction, Direction::None);
   EXPECT_EQ(game->shots[1].cell, 300);
@@ -90,7 +90,7 @@ TEST_F(ShotsTest, AnEnemyNextToThePlayerDiesBeforeTheShotMoves) {
   host.Clear();
   game->UpdateShots();
 
-  EXPECT_EQ(host.sounds, std::vector<int>{2});
+  EXPECT_EQ(host.sounds, std::vector<SoundSlot>{SoundSlot::EnemyDestroyed});
   EXPECT_EQ(host.popups, std::vector<std::string>{"10"});
   EXPECT_EQ(game->state.score, 10);
   EXPECT_EQ(game->gauge.Progress(), 100);
@@ -108,10 +108,12 @@ TEST_F(ShotsTest, NearnessComparesIndexesOnly) {
   game->board.Show(324, Picture::b21);
   game->shots[1] = {45, Direction::Right, 0};   // column 0 of row 2 is next to cell 44
   game->shots[2] = {303, Direction::Right, 0};  // 325 lies below 303, whatever stands between
+  game->gauge.SetProgress(50);
   game->UpdateShots();
   EXPECT_EQ(game->objects[7].kind, 'Q');
   EXPECT_EQ(game->objects[3].kind, 'Q');
   EXPECT_EQ(game->state.score, 20);
+  EXPECT_EQ(game->gauge.Progress(), 54) << "each kill gives 2 power";
   EXPECT_EQ(LiveShots(), 0);
 }
 
@@ -135,7 +137,7 @@ TEST_F(ShotsTest, AnEnemyShotNearThePlayerCostsPower) {
     game->shots[3] = {start, Direction::Up, 1};
     game->UpdateShots();
     EXPECT_EQ(game->gauge.Progress(), 45);
-    EXPECT_EQ(host.sounds, std::vector<int>{1});
+    EXPECT_EQ(host.sounds, std::vector<SoundSlot>{SoundSlot::PlayerHit});
     EXPECT_EQ(game->shots[3].direction, Direction::None);
     EXPECT_EQ(game->shots[3].cell, 0);
   }
@@ -153,7 +155,8 @@ TEST_F(ShotsTest, LosingTheLastPowerEndsTheGameButTheLoopGoesOn) {
     game->UpdateShots();
     const bool over = power <= 5;
     EXPECT_EQ(game->gauge.Progress(), over ? 0 : 1);
-    EXPECT_EQ(host.sounds, (over ? std::vector<int>{1, 3} : std::vector<int>{1}));
+    EXPECT_EQ(host.sounds, (over ? std::vector<SoundSlot>{SoundSlot::PlayerHit, SoundSlot::GameLost}
+                                 : std::vector<SoundSlot>{SoundSlot::PlayerHit}));
     EXPECT_EQ(game->timerSpel.enabled, !over);
     EXPECT_EQ(host.endGames, over ? 1 : 0);
     EXPECT_EQ(game->shots[9].cell, 501) << "later slots still move";
@@ -235,7 +238,7 @@ TEST_F(ShotsTest, AnEnemyFiresIntoTheCellAheadWithoutDrawingIt) {
   EXPECT_EQ(game->shots[2].direction, Direction::Left);
   EXPECT_EQ(game->shots[2].fromEnemy, 1);
   EXPECT_FALSE(game->board.Shown(99));
-  EXPECT_EQ(host.sounds, std::vector<int>{0});
+  EXPECT_EQ(host.sounds, std::vector<SoundSlot>{SoundSlot::EnemyFires});
 }
 
 TEST_F(ShotsTest, AnEnemyHoldsFireWhenTheCellAheadIsBlockedOrOffTheBoard) {

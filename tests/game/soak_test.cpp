@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "support/invariants.h"
 
 namespace zandrel::testing {
 namespace {
@@ -21,37 +22,7 @@ std::string RandomLevel(SeededRandom& random) {
 
 class SoakTest : public GameTest {
  protected:
-  void CheckInvariants() {
-    ASSERT_GE(game->gauge.Progress(), 0);
-    ASSERT_LE(game->gauge.Progress(), 100);
-    ASSERT_GE(game->gaugeAm.Progress(), 0);
-    ASSERT_LE(game->gaugeAm.Progress(), 100);
-    int live = 0;
-    for (int k = 1; k <= kTableSize; ++k) {
-      const Shot& shot = game->shots[k];
-      if (shot.direction == Direction::None) continue;
-      ++live;
-      ASSERT_TRUE(OnBoard(shot.cell)) << "shot " << k;
-    }
-    ASSERT_LE(live, kFiringSlots);
-    ASSERT_EQ(game->shots[40].direction, Direction::None);
-    for (int k = 1; k <= kTableSize; ++k) {
-      const GameObject& object = game->objects[k];
-      if (object.kind == 'F' || object.kind == 'E' || object.kind == 'A' || object.kind == 'K') {
-        ASSERT_TRUE(OnBoard(object.cell)) << "object " << k;
-      }
-    }
-    if (game->f1.shown) {
-      ASSERT_TRUE(OnBoard(game->state.playerCell));
-      ASSERT_EQ(game->f1.left, LeftOf(game->state.playerCell));
-      ASSERT_EQ(game->f1.top, TopOf(game->state.playerCell));
-    }
-  }
-
-  void StartGame() {
-    game->ResetGame();
-    game->timerSpel = TickTimer{true, game->state.tickInterval};
-  }
+  void StartGame() { game->StartGame(); }
 };
 
 TEST_F(SoakTest, RandomPlayKeepsEveryIndexOnTheBoard) {
@@ -80,7 +51,7 @@ TEST_F(SoakTest, RandomPlayKeepsEveryIndexOnTheBoard) {
     }
     loads += game->state.loadPending;
     game->TimerSpelTimer();
-    ASSERT_NO_FATAL_FAILURE(CheckInvariants()) << "tick " << tick;
+    ASSERT_EQ(BrokenInvariant(*game), "") << "tick " << tick;
   }
   EXPECT_EQ(host.fileErrors, 0);
   EXPECT_GT(loads, 50);

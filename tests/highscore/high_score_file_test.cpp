@@ -2,6 +2,7 @@
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -284,10 +285,44 @@ TEST_F(FailingSave, RenameOntoADirectoryKeepsTheNewTableInTheTemporary) {
   EXPECT_EQ(Read("highscr.$$$"), NewTableText());
 }
 
+// The error text of a save by a user who is not root, or "saved". Root writes into read-only
+// directories, so as root the save runs in a child process that first becomes nobody.
+std::string SaveErrorWithoutRoot(const HighScoreTable& table, const fs::path& directory) {
+  const auto saveError = [&]() -> std::string {
+    try {
+      SaveHighScores(table, directory);
+      return "saved";
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+  };
+  if (geteuid() != 0) return saveError();
+  constexpr uid_t kNobody = 65534;
+  int ends[2];
+  if (pipe(ends) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    const bool dropped = setgid(kNobody) == 0 && setuid(kNobody) == 0;
+    const std::string text = dropped ? saveError() : "cannot become nobody";
+    const ssize_t written = write(ends[1], text.data(), text.size());
+    _exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
+  }
+  close(ends[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return text;
+}
+
 TEST_F(FailingSave, ReadOnlyDirectoryIsAccessDenied) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  ExpectSaveFails("File access denied");
+  const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(dir_, readOnly);
+  EXPECT_EQ(SaveErrorWithoutRoot(table_, dir_), "File access denied");
   fs::permissions(dir_, fs::perms::owner_all);
   EXPECT_EQ(Read(), kOld);
   EXPECT_FALSE(fs::exists(dir_ / "highscr.$$$"));

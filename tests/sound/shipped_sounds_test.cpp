@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/sound_slot.h"
 #include "sound/sound_library.h"
 
 namespace zandrel {
@@ -35,8 +36,8 @@ class ShippedSoundsTest : public testing::Test {
 };
 
 TEST_F(ShippedSoundsTest, HoldsTenSoundsInTheFormatTheGameBuildsVoicesFrom) {
-  ASSERT_GE(library.Count(), 10u);
-  for (std::size_t slot = 0; slot < 10; ++slot) {
+  ASSERT_GE(library.Count(), std::size_t{kSoundSlotCount});
+  for (std::size_t slot = 0; slot < std::size_t{kSoundSlotCount}; ++slot) {
     SCOPED_TRACE(slot);
     const SoundHeader& h = library.Sound(slot).header;
     EXPECT_EQ(h.formatTag, SoundHeader::kPcm);
@@ -53,7 +54,7 @@ TEST_F(ShippedSoundsTest, HoldsTenSoundsInTheFormatTheGameBuildsVoicesFrom) {
 
 TEST_F(ShippedSoundsTest, EffectsAreShortEnvelopedAndBelowFullScale) {
   ASSERT_GE(library.Count(), 10u);
-  for (std::size_t slot = 0; slot < 9; ++slot) {
+  for (std::size_t slot = 0; slot < std::size_t{SlotIndex(SoundSlot::Music)}; ++slot) {
     SCOPED_TRACE(slot);
     const LibrarySound& sound = library.Sound(slot);
     const std::vector<int> values = Samples(sound);
@@ -79,7 +80,7 @@ TEST_F(ShippedSoundsTest, EffectsDifferFromEachOther) {
 
 TEST_F(ShippedSoundsTest, MusicIsALongLoopWithoutAClickAtItsSeam) {
   ASSERT_GE(library.Count(), 10u);
-  const LibrarySound& music = library.Sound(9);
+  const LibrarySound& music = library.Sound(SlotIndex(SoundSlot::Music));
   const std::vector<int> values = Samples(music);
   const int channels = music.header.channels;
   EXPECT_GE(static_cast<double>(music.samples.size()) / music.header.averageBytesPerSecond, 20.0);

@@ -54,6 +54,11 @@ LibrarySound Level(std::int16_t value, double seconds, int pan = 0, int volume =
                    volume);
 }
 
+// The bank plays whatever library it holds: these tests address its sounds by place.
+constexpr SoundSlot Slot(std::size_t place) {
+  return static_cast<SoundSlot>(place);
+}
+
 void Wait(int milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
@@ -120,9 +125,9 @@ bool Counts(const std::vector<Frame>& frames, std::size_t from, std::size_t to, 
 
 TEST_F(SoundBankTest, PlayOnceCutsTheRunningSoundOffAndStartsItAgain) {
   Attach({Ramp(4410)});
-  bank->PlayOnce(0);
+  bank->PlayOnce(Slot(0));
   Wait(40);
-  bank->PlayOnce(0);
+  bank->PlayOnce(Slot(0));
   Wait(200);
   const std::vector<Segment> segments = Segments();
   ASSERT_EQ(segments.size(), 1u);
@@ -137,13 +142,13 @@ TEST_F(SoundBankTest, PlayOnceCutsTheRunningSoundOffAndStartsItAgain) {
 
 TEST_F(SoundBankTest, StoppedLoopResumesAtTheSampleWhereItStopped) {
   Attach({Ramp(22050)});
-  bank->PlayLooped(0);
+  bank->PlayLooped(Slot(0));
   Wait(60);
-  bank->StopSound(0);
+  bank->StopSound(Slot(0));
   Wait(60);
-  bank->PlayLooped(0);
+  bank->PlayLooped(Slot(0));
   Wait(60);
-  bank->StopSound(0);
+  bank->StopSound(Slot(0));
   Wait(30);
   const std::vector<Segment> segments = Segments();
   ASSERT_EQ(segments.size(), 2u);
@@ -155,9 +160,9 @@ TEST_F(SoundBankTest, StoppedLoopResumesAtTheSampleWhereItStopped) {
 
 TEST_F(SoundBankTest, LoopWrapsToItsStartWithoutAGap) {
   Attach({Ramp(441)});
-  bank->PlayLooped(0);
+  bank->PlayLooped(Slot(0));
   Wait(80);
-  bank->StopSound(0);
+  bank->StopSound(Slot(0));
   Wait(20);
   const std::vector<Segment> segments = Segments();
   ASSERT_EQ(segments.size(), 1u);
@@ -170,13 +175,13 @@ TEST_F(SoundBankTest, LoopWrapsToItsStartWithoutAGap) {
 
 TEST_F(SoundBankTest, MutedVoiceKeepsPlayingSilently) {
   Attach({Ramp(22050)});
-  bank->PlayLooped(0);
+  bank->PlayLooped(Slot(0));
   Wait(50);
-  bank->SetMuted(0, true);
+  bank->SetMuted(Slot(0), true);
   Wait(50);
-  bank->SetMuted(0, false);
+  bank->SetMuted(Slot(0), false);
   Wait(50);
-  bank->StopSound(0);
+  bank->StopSound(Slot(0));
   Wait(20);
   const std::vector<Segment> segments = Segments();
   ASSERT_EQ(segments.size(), 2u);
@@ -192,11 +197,11 @@ TEST_F(SoundBankTest, MutedVoiceKeepsPlayingSilently) {
 // The music switch mutes a slot; rebuilding the voices must not turn the music back on.
 TEST_F(SoundBankTest, MuteOutlastsARebuild) {
   Attach({Level(1000, 0.02), Level(2000, 0.02)});
-  bank->SetMuted(1, true);
+  bank->SetMuted(Slot(1), true);
   bank->LoadSoundLibrary(library);
   bank->AttachSoundLibrary();
-  bank->PlayOnce(1);
-  bank->PlayOnce(0);
+  bank->PlayOnce(Slot(1));
+  bank->PlayOnce(Slot(0));
   Wait(60);
   const std::vector<Segment> segments = Segments();
   ASSERT_EQ(segments.size(), 1u);
@@ -206,8 +211,8 @@ TEST_F(SoundBankTest, MuteOutlastsARebuild) {
 
 TEST_F(SoundBankTest, TwoVoicesSoundTogether) {
   Attach({Level(1000, 0.1), Level(300, 0.1)});
-  bank->PlayOnce(0);
-  bank->PlayOnce(1);
+  bank->PlayOnce(Slot(0));
+  bank->PlayOnce(Slot(1));
   Wait(200);
   const std::vector<Frame> frames = Output();
   std::size_t together = 0;
@@ -221,9 +226,9 @@ TEST_F(SoundBankTest, TwoVoicesSoundTogether) {
 
 TEST_F(SoundBankTest, LoudVoicesTogetherBendTowardsFullScaleWithoutWrapping) {
   Attach({Level(30000, 0.05), Level(30000, 0.05), Level(-30000, 0.05), Level(-30000, 0.05)});
-  for (int slot : {0, 1}) bank->PlayOnce(slot);
+  for (int slot : {0, 1}) bank->PlayOnce(Slot(slot));
   Wait(100);
-  for (int slot : {2, 3}) bank->PlayOnce(slot);
+  for (int slot : {2, 3}) bank->PlayOnce(Slot(slot));
   Wait(100);
   std::size_t high = 0, low = 0;
   for (const Frame& f : Output()) {
@@ -249,7 +254,7 @@ TEST_F(SoundBankTest, PanAndVolumeScaleTheChannelsInHundredthsOfADecibel) {
   for (const Case& c : cases) sounds.push_back(Level(16000, 0.03, c.pan, c.volume));
   Attach(sounds);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    bank->PlayOnce(static_cast<int>(i));
+    bank->PlayOnce(Slot(i));
     Wait(70);
   }
   const std::vector<Segment> segments = Segments();
@@ -276,10 +281,10 @@ void ExpectMessage(const std::function<void()>& request, const char* message) {
 TEST_F(SoundBankTest, EveryRequestWithoutVoicesFails) {
   const char* message = "A library must be assigned to SoundLibrary";
   for (int round = 0; round < 2; ++round) {
-    ExpectMessage([&] { bank->PlayOnce(0); }, message);
-    ExpectMessage([&] { bank->PlayLooped(9); }, message);
-    ExpectMessage([&] { bank->StopSound(9); }, message);
-    ExpectMessage([&] { bank->SetMuted(9, true); }, message);
+    ExpectMessage([&] { bank->PlayOnce(Slot(0)); }, message);
+    ExpectMessage([&] { bank->PlayLooped(Slot(9)); }, message);
+    ExpectMessage([&] { bank->StopSound(Slot(9)); }, message);
+    ExpectMessage([&] { bank->SetMuted(Slot(9), true); }, message);
     bank->AttachSoundLibrary();  // nothing loaded: still no voices
   }
 }
@@ -288,8 +293,8 @@ TEST_F(SoundBankTest, FailedLoadLeavesTheVoicesPlaying) {
   Attach({Ramp(2205)});
   ExpectMessage([&] { bank->LoadSoundLibrary(dir + "/missing.sdl"); },
                 ("Cannot open file " + dir + "/missing.sdl").c_str());
-  bank->PlayOnce(0);
-  bank->PlayOnce(5);  // beyond the library: ignored
+  bank->PlayOnce(Slot(0));
+  bank->PlayOnce(Slot(5));  // beyond the library: ignored
   Wait(100);
   const std::vector<Segment> segments = Segments();
   ASSERT_EQ(segments.size(), 1u);
@@ -318,14 +323,14 @@ TEST_F(SoundBankTest, VoicesThatCannotBeBuiltAreRefused) {
     WriteSoundLibrary(library, {Ramp(10), sound});
     bank->LoadSoundLibrary(library);
     ExpectMessage([&] { bank->AttachSoundLibrary(); }, message);
-    ExpectMessage([&] { bank->PlayOnce(0); }, "A library must be assigned to SoundLibrary");
+    ExpectMessage([&] { bank->PlayOnce(Slot(0)); }, "A library must be assigned to SoundLibrary");
   }
 }
 
 TEST_F(SoundBankTest, OtherFormatsAreConvertedToTheDevice) {
   LibrarySound eightBit{PcmHeader(1, 22050, 8), std::vector<std::uint8_t>(1102, 128 + 64)};
   Attach({eightBit});
-  bank->PlayOnce(0);
+  bank->PlayOnce(Slot(0));
   Wait(100);
   const std::vector<Segment> segments = Segments();
   ASSERT_EQ(segments.size(), 1u);
@@ -337,7 +342,7 @@ TEST_F(SoundBankTest, OtherFormatsAreConvertedToTheDevice) {
 TEST_F(SoundBankTest, AttachingAgainRebuildsFromTheFile) {
   Attach({Ramp(2205)});
   bank->AttachSoundLibrary();
-  bank->PlayOnce(0);
+  bank->PlayOnce(Slot(0));
   Wait(100);
   const std::vector<Segment> segments = Segments();
   ASSERT_EQ(segments.size(), 1u);
@@ -353,9 +358,9 @@ TEST_F(SoundBankTest, LostDeviceIsRestoredFromTheLibraryFile) {
   removed.type = SDL_AUDIODEVICEREMOVED;
   removed.adevice.iscapture = 0;
   ASSERT_EQ(SDL_PushEvent(&removed), 1) << SDL_GetError();
-  bank->PlayLooped(0);
+  bank->PlayLooped(Slot(0));
   Wait(60);
-  bank->PlayOnce(1);
+  bank->PlayOnce(Slot(1));
   Wait(100);
   // The reopened disk device starts its output file afresh.
   const std::vector<Segment> segments = Segments();

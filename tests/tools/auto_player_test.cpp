@@ -9,6 +9,7 @@
 #include "game/random_source.h"
 #include "human_player.h"
 #include "level_run.h"
+#include "support/game_hosts.h"
 
 namespace zandrel {
 namespace {
@@ -62,24 +63,14 @@ TEST(AutoPlayer, CannotClearAnEnemySealedBehindThickWalls) {
   std::filesystem::remove_all(directory);
 }
 
-class SilentHost final : public GameHost {
- public:
-  void PlayOnce(int) override {}
-  void ShowScorePopup(std::string_view) override {}
-  void EndGame() override {}
-  void LevelFileError() override {}
-};
-
 // Plays the first ticks of level 1 in directory with choose picking the keys, and returns the
 // number of ticks played before the first key, or -1 when none came; fails on two keys at once.
 template <typename Choose>
 int TicksBeforeFirstKey(const std::filesystem::path& directory, Choose choose, bool oneKey) {
-  SilentHost host;
+  testing::NullHost host;
   SeededRandom random(1);
   Game game(host, random, directory);
-  game.ResetGame();
-  game.timerSpel.interval = game.state.tickInterval;
-  game.timerSpel.enabled = true;
+  game.StartGame();
   int first = -1;
   for (int tick = 0; tick < 30; ++tick) {
     const std::vector<int> keys = choose(game);

@@ -18,44 +18,6 @@ constexpr int kFireRange = 7;
 // The hunt walks to a cell from which a shot would pass an enemy within this many cells.
 constexpr int kAttackRange = 4;
 
-int ArrowKey(Direction d) {
-  switch (d) {
-    case Direction::Up:
-      return Key::Up;
-    case Direction::Right:
-      return Key::Right;
-    case Direction::Down:
-      return Key::Down;
-    case Direction::Left:
-      return Key::Left;
-    case Direction::None:
-      break;
-  }
-  return 0;
-}
-
-bool IsPickup(char kind) {
-  return kind == 'E' || kind == 'A' || kind == 'K';
-}
-
-// Whether a step from cell in direction d stays on the board the way the player's edge tests see
-// it: never across the left or right edge and never off the top or bottom row.
-bool StepInside(int cell, Direction d) {
-  switch (d) {
-    case Direction::Up:
-      return RowOf(cell) > 0;
-    case Direction::Down:
-      return RowOf(cell) < kRows - 1;
-    case Direction::Left:
-      return ColumnOf(cell) > 0;
-    case Direction::Right:
-      return ColumnOf(cell) < kColumns - 1;
-    case Direction::None:
-      break;
-  }
-  return false;
-}
-
 }  // namespace
 
 void AutoPlayer::Look(const Game& game) {
@@ -66,13 +28,13 @@ void AutoPlayer::Look(const Game& game) {
   for (int i = 1; i <= kCellCount; ++i) shown[i] = game.board.Shown(i);
   for (int k = 1; k <= kTableSize; ++k) {
     const GameObject& object = game.objects[k];
-    if (object.kind == 'F' && OnBoard(object.cell)) {
+    if (object.IsEnemy() && OnBoard(object.cell)) {
       enemies.push_back(object.cell);
       occupied[object.cell] = true;
       for (int offset : kNear) {
         if (OnBoard(object.cell + offset)) nearEnemy[object.cell + offset] = true;
       }
-    } else if (IsPickup(object.kind) && OnBoard(object.cell)) {
+    } else if (object.IsPickup() && OnBoard(object.cell)) {
       occupied[object.cell] = true;
     }
   }
@@ -145,7 +107,7 @@ void AutoPlayer::Distances(int from, CellMap& dist) const {
     queue.pop_front();
     for (Direction d : kDirections) {
       const int next = Step(cell, d);
-      if (!StepInside(cell, d) || dist[next] != kFar || !Passable(next)) continue;
+      if (!StepStaysOnBoard(cell, d) || dist[next] != kFar || !Passable(next)) continue;
       dist[next] = dist[cell] + 1;
       queue.push_back(next);
     }
@@ -175,7 +137,7 @@ int AutoPlayer::ChooseTarget(const Game& game) {
   const int ammo = game.gaugeAm.Progress();
   for (int k = 1; k <= kTableSize; ++k) {
     const GameObject& object = game.objects[k];
-    if (!IsPickup(object.kind) || !OnBoard(object.cell)) continue;
+    if (!object.IsPickup() || !OnBoard(object.cell)) continue;
     int bonus = -kFar;
     if (object.kind == 'E' && power < 70) bonus = (70 - power) / 2;
     if (object.kind == 'A' && ammo < 25) bonus = 25 - ammo;
@@ -218,7 +180,7 @@ Direction AutoPlayer::ChooseShot(const Game& game) {
 
 bool AutoPlayer::EnemyInPath(Direction d) const {
   int cell = player;
-  while (StepInside(cell, d)) {
+  while (StepStaysOnBoard(cell, d)) {
     cell = Step(cell, d);
     if (!ShotPasses(cell)) {
       return std::find(enemies.begin(), enemies.end(), cell) != enemies.end();
@@ -234,7 +196,7 @@ bool AutoPlayer::OwnShotAhead(const Game& game, Direction d) const {
     if (shot.fromEnemy != 0 || shot.direction != d) continue;
     for (int cell = player; OnBoard(cell); cell = Step(cell, d)) {
       if (shot.cell == cell) return true;
-      if ((cell != player && shown[cell]) || !StepInside(cell, d)) break;
+      if ((cell != player && shown[cell]) || !StepStaysOnBoard(cell, d)) break;
     }
   }
   return false;
@@ -245,10 +207,10 @@ int AutoPlayer::Exposure(const Game& game, int cell) const {
   int exposure = 0;
   for (int k = 1; k <= kTableSize; ++k) {
     const GameObject& enemy = game.objects[k];
-    if (enemy.kind != 'F' || !OnBoard(enemy.cell)) continue;
+    if (!enemy.IsEnemy() || !OnBoard(enemy.cell)) continue;
     for (Direction d : kDirections) {
       int at = enemy.cell;
-      for (int step = 0; step < 10 && StepInside(at, d); ++step) {
+      for (int step = 0; step < 10 && StepStaysOnBoard(at, d); ++step) {
         at = Step(at, d);
         if (at == cell) {
           exposure += enemy.direction == d ? 3 : 1;
@@ -272,7 +234,7 @@ std::vector<int> AutoPlayer::ChooseKeys(const Game& game) {
   std::vector<int> keys;
   const Direction shot = ChooseShot(game);
   if (shot != Direction::None) {
-    if (game.state.facing != shot) keys.push_back(ArrowKey(shot));
+    if (game.state.facing != shot) keys.push_back(KeyFor(shot));
     keys.push_back(Key::Space);
   }
   CellMap toTarget;
@@ -286,7 +248,7 @@ std::vector<int> AutoPlayer::ChooseKeys(const Game& game) {
   int bestCost = OptionCost(game, player, toTarget);
   for (Direction d : kDirections) {
     const int next = Step(player, d);
-    if (!StepInside(player, d) || shown[next]) continue;
+    if (!StepStaysOnBoard(player, d) || shown[next]) continue;
     const int cost = OptionCost(game, next, toTarget);
     if (cost < bestCost) {
       move = d;
@@ -294,9 +256,9 @@ std::vector<int> AutoPlayer::ChooseKeys(const Game& game) {
     }
   }
   if (move != Direction::None) {
-    keys.push_back(ArrowKey(move));
+    keys.push_back(KeyFor(move));
   } else if (shot == Direction::None && game.state.moving == 1) {
-    keys.push_back(ArrowKey(StandStill(game)));
+    keys.push_back(KeyFor(StandStill(game)));
   }
   return keys;
 }
@@ -305,7 +267,7 @@ std::vector<int> AutoPlayer::ChooseKeys(const Game& game) {
 // neighbour test then refuses the step.
 Direction AutoPlayer::StandStill(const Game& game) const {
   for (Direction d : kDirections) {
-    if (!StepInside(player, d) || shown[Step(player, d)]) return d;
+    if (!StepStaysOnBoard(player, d) || shown[Step(player, d)]) return d;
   }
   return game.state.facing;
 }

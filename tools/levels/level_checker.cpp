@@ -6,15 +6,13 @@
 #include <iterator>
 #include <queue>
 
-#include "level_lines.h"
+#include "game/game.h"
+#include "game/text_lines.h"
 
 namespace zandrel {
 namespace {
 
-constexpr int kRows = 28;
-constexpr int kColumns = 22;
-constexpr int kMaxObjects = 40;
-constexpr int kLevelCount = 50;
+constexpr int kMaxObjects = kTableSize;  // objects past the table take no part in play
 constexpr std::string_view kCodes = "XOFEAKS";
 
 bool IsObject(char code) {
@@ -77,7 +75,7 @@ class Checker {
   void ReadRows() {
     const int rowLines = std::max(0, static_cast<int>(lines.size()) - 1);
     if (rowLines < kRows) {
-      Fault(rowLines + 2, 1, std::to_string(rowLines) + " rows, expected 28");
+      Fault(rowLines + 2, 1, std::to_string(rowLines) + " rows, expected " + std::to_string(kRows));
     }
     for (int row = 0; row < kRows; ++row) {
       grid.codes[row].fill('X');
@@ -85,12 +83,12 @@ class Checker {
     }
   }
 
-  void ReadRow(int row, const std::string& text) {
+  void ReadRow(int row, std::string_view text) {
     const int line = grid.Line(row);
     const int length = static_cast<int>(text.size());
     if (length != kColumns) {
       Fault(line, std::min(length, kColumns) + 1,
-            "row has " + std::to_string(length) + " codes, expected 22");
+            "row has " + std::to_string(length) + " codes, expected " + std::to_string(kColumns));
     }
     for (int column = 0; column < std::min(length, kColumns); ++column) {
       const char code = text[column];
@@ -105,7 +103,8 @@ class Checker {
   void CheckExtraLines() {
     for (std::size_t k = kRows + 1; k < lines.size(); ++k) {
       if (!lines[k].text.empty() || lines[k].end != LineEnd::None) {
-        Fault(static_cast<int>(k) + 1, 1, "text after the 28 rows; the game never reads it");
+        Fault(static_cast<int>(k) + 1, 1,
+              "text after the " + std::to_string(kRows) + " rows; the game never reads it");
         return;
       }
     }
@@ -142,7 +141,8 @@ class Checker {
     if (enemies == 0) Fault(2, 1, "no enemy (F); the level would be cleared as soon as it loads");
     if (objects > kMaxObjects) {
       Fault(grid.Line(firstExtra[0]), firstExtra[1] + 1,
-            std::to_string(objects) + " objects; at most 40 take part in play");
+            std::to_string(objects) + " objects; at most " + std::to_string(kMaxObjects) +
+                " take part in play");
     }
   }
 
@@ -187,7 +187,7 @@ class Checker {
   }
 
   std::string file;
-  std::vector<Line> lines;
+  std::vector<TextLine> lines;
   std::vector<LevelFault> faults;
   CodeGrid grid;
   int startCount = 0;
@@ -214,7 +214,7 @@ std::vector<LevelFault> CheckLevelFile(const std::filesystem::path& path) {
 
 std::vector<LevelFault> CheckLevelDirectory(const std::filesystem::path& directory) {
   std::vector<LevelFault> faults;
-  for (int level = 1; level <= kLevelCount; ++level) {
+  for (int level = kFirstLevel; level <= kLastLevel; ++level) {
     auto more = CheckLevelFile(directory / ("b" + std::to_string(level) + ".qwe"));
     faults.insert(faults.end(), more.begin(), more.end());
   }

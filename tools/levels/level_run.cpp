@@ -6,26 +6,14 @@
 #include "game/game.h"
 #include "game/random_source.h"
 #include "human_player.h"
+#include "support/game_hosts.h"
 
 namespace zandrel {
 namespace {
 
-constexpr int kHitSound = 1;  // the sound slot of an enemy shot hitting the player
-
-// Stands in for the window: no sound, no pop-up; it notes the hits and the end of the game.
-class QuietHost final : public GameHost {
- public:
-  void PlayOnce(int slot) override { hits += slot == kHitSound ? 1 : 0; }
-  void ShowScorePopup(std::string_view) override {}
-  void EndGame() override { ended = true; }
-  void LevelFileError() override { ended = true; }
-  bool ended = false;
-  int hits = 0;
-};
-
 int CountEnemies(const Game& game) {
   int count = 0;
-  for (int k = 1; k <= kTableSize; ++k) count += game.objects[k].kind == 'F' ? 1 : 0;
+  for (int k = 1; k <= kTableSize; ++k) count += game.objects[k].IsEnemy() ? 1 : 0;
   return count;
 }
 
@@ -40,20 +28,20 @@ int Median(std::vector<int> values) {
 
 LevelRun PlayLevel(const std::filesystem::path& directory, int level, std::uint64_t seed,
                    int tickLimit, Reaction reaction, const TickWatcher& watch) {
-  QuietHost host;
+  // Stands in for the window; its record tells the hits and the end of the game.
+  testing::RecordingHost host;
+  const auto ended = [&host] { return host.endGames > 0 || host.fileErrors > 0; };
   SeededRandom random(seed);
   Game game(host, random, directory);
-  // What the start of a game does, but beginning at the level asked for.
-  game.ResetGame();
+  // A new game, beginning at the level asked for.
+  game.StartGame();
   game.state.level = level;
-  game.timerSpel.interval = game.state.tickInterval;
-  game.timerSpel.enabled = true;
 
   AutoPlayer perfect;
   HumanPlayer human(reaction.value_or(0));
   LevelRun run{.level = level, .seed = seed};
   int power = game.gauge.Progress();
-  while (run.ticks < tickLimit && !host.ended && game.TickRunning()) {
+  while (run.ticks < tickLimit && !ended() && game.TickRunning()) {
     const auto keys = reaction ? human.ChooseKeys(game) : perfect.ChooseKeys(game);
     for (int key : keys) game.FormKeyDown(key);
     power = game.gauge.Progress();
@@ -67,8 +55,8 @@ LevelRun PlayLevel(const std::filesystem::path& directory, int level, std::uint6
       break;
     }
   }
-  run.died = host.ended && !run.cleared;
-  run.hits = host.hits;
+  run.died = ended() && !run.cleared;
+  run.hits = static_cast<int>(std::ranges::count(host.sounds, SoundSlot::PlayerHit));
   return run;
 }
 

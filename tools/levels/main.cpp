@@ -55,8 +55,8 @@ int Check(const std::vector<std::string>& args) {
 struct PlayOptions {
   std::string directory;
   int seeds = 0;
-  int first = 1;
-  int last = 50;
+  int first = zandrel::kFirstLevel;
+  int last = zandrel::kLastLevel;
   int ticks = zandrel::kDefaultTickLimit;
   int every = 50;
   int seed = 1;
@@ -68,7 +68,10 @@ bool ParseLevels(std::string_view text, PlayOptions& options) {
   const auto dash = text.find('-');
   const auto first = Number(text.substr(0, dash));
   const auto last = dash == std::string_view::npos ? first : Number(text.substr(dash + 1));
-  if (!first || !last || *first < 1 || *last > 50 || *first > *last) return false;
+  if (!first || !last || *first < zandrel::kFirstLevel || *last > zandrel::kLastLevel ||
+      *first > *last) {
+    return false;
+  }
   options.first = *first;
   options.last = *last;
   return true;
@@ -136,7 +139,10 @@ int Play(const std::vector<std::string>& args) {
 int Watch(const std::vector<std::string>& args) {
   PlayOptions options;
   const auto level = args.size() >= 2 ? Number(args[1]) : std::nullopt;
-  if (!level || *level < 1 || *level > 50 || !ParseOptions(args, 2, options)) return Usage();
+  if (!level || *level < zandrel::kFirstLevel || *level > zandrel::kLastLevel ||
+      !ParseOptions(args, 2, options)) {
+    return Usage();
+  }
   const auto run = zandrel::PlayLevel(
       args[0], *level, static_cast<std::uint64_t>(options.seed), options.ticks, options.reaction,
       [&](const zandrel::Game& game, int tick) {

@@ -1,10 +1,12 @@
 // Synthesises the game's ten sounds and writes them as a sound library file.
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <functional>
 #include <vector>
 
 #include "effects.h"
+#include "game/sound_slot.h"
 #include "music.h"
 #include "sound/sound_library.h"
 #include "synth.h"
@@ -18,13 +20,19 @@ struct Entry {
   int volume;  // hundredths of a decibel
 };
 
-// In slot order. The frequent sounds (shots) sit lower so that a busy maze stays pleasant, and
-// the music sits under the menu rather than over it.
-std::vector<Entry> Entries() {
-  return {{EnemyShotSound, 1, -300}, {PlayerHitSound, 1, -100},  {EnemyDestroyedSound, 1, 0},
-          {GameLostSound, 1, -200},  {PlayerShotSound, 1, -400}, {AmmunitionSound, 1, -200},
-          {EnergySound, 1, -200},    {BonusSound, 1, -200},      {FanfareSound, 1, -100},
-          {MusicLoop, 2, -600}};
+// In slot order, one for each SoundSlot. The frequent sounds (shots) sit lower so that a busy maze
+// stays pleasant, and the music sits under the menu rather than over it.
+std::array<Entry, kSoundSlotCount> Entries() {
+  return {{{EnemyShotSound, 1, -300},
+           {PlayerHitSound, 1, -100},
+           {EnemyDestroyedSound, 1, 0},
+           {GameLostSound, 1, -200},
+           {PlayerShotSound, 1, -400},
+           {AmmunitionSound, 1, -200},
+           {EnergySound, 1, -200},
+           {BonusSound, 1, -200},
+           {FanfareSound, 1, -100},
+           {MusicLoop, 2, -600}}};
 }
 
 void Generate(const char* fileName) {

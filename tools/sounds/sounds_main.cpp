@@ -9,11 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "game/sound_slot.h"
 #include "sound/sound_library.h"
 #include "wav_file.h"
 
 namespace zandrel {
 namespace {
+
+// The game plays the first ten sounds of a library; any further ones are never heard.
+std::string RoleOf(std::size_t index) {
+  if (index >= static_cast<std::size_t>(kSoundSlotCount)) return "unused";
+  return std::string(SlotRole(static_cast<SoundSlot>(index)));
+}
 
 void List(const std::string& fileName) {
   SoundLibrary library;
@@ -23,13 +30,13 @@ void List(const std::string& fileName) {
     const double seconds = h.averageBytesPerSecond == 0
                                ? 0.0
                                : static_cast<double>(h.dataSize) / h.averageBytesPerSecond;
-    std::printf("slot %zu: format %u, %u Hz, %u ch, %u bit, %.3f s, pan %d, volume %d\n", i,
-                unsigned{h.formatTag}, unsigned{h.samplesPerSecond}, unsigned{h.channels},
-                unsigned{h.bitsPerSample}, seconds, h.pan, h.volume);
+    std::printf("slot %zu (%s): format %u, %u Hz, %u ch, %u bit, %.3f s, pan %d, volume %d\n", i,
+                RoleOf(i).c_str(), unsigned{h.formatTag}, unsigned{h.samplesPerSecond},
+                unsigned{h.channels}, unsigned{h.bitsPerSample}, seconds, h.pan, h.volume);
   }
 }
 
-int ParseLevel(const std::string& text, int low, int high, const char* what) {
+int ParseInRange(const std::string& text, int low, int high, const char* what) {
   std::size_t used = 0;
   int value = 0;
   try {
@@ -54,9 +61,9 @@ void Pack(const std::string& out, const std::vector<std::string>& arguments) {
       throw std::runtime_error(argument + " needs a value");
     }
     if (argument == "--pan") {
-      pan = ParseLevel(arguments[++i], -10000, 10000, "--pan");
+      pan = ParseInRange(arguments[++i], -10000, 10000, "--pan");
     } else if (argument == "--volume") {
-      volume = ParseLevel(arguments[++i], -10000, 0, "--volume");
+      volume = ParseInRange(arguments[++i], -10000, 0, "--volume");
     } else {
       LibrarySound sound = ReadWavFile(argument);
       sound.header.pan = pan;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <array>
+#include <string_view>
+
+namespace zandrel {
+
+inline constexpr QSize kBackdropSize(800, 640);
+
+// One hot-spot of the menu: a click area of the window that lies over the backdrop.
+struct MenuSpot {
+  std::string_view name;     // the hot-spot's object name
+  QRect rect;                // relative to the backdrop's top left
+  std::string_view caption;  // painted on the backdrop under it, lines split at '\n'; may be empty
+};
+
+// The menu's one table: the backdrop paints each button here, and the window lays its hot-spots
+// over them at every size.
+inline constexpr std::array<MenuSpot, 5> kMenuSpots = {{
+    {"ImageStart", QRect(15, 55, 116, 52), "Start (F1)"},
+    {"ImageHigh", QRect(44, 134, 73, 95), "High-\nScore\n(F2)"},
+    {"ImageCredit", QRect(31, 290, 86, 38), "About (F3)"},
+    {"ImageQuit", QRect(13, 378, 82, 35), "Quit (F4)"},
+    {"Imagemusic", QRect(22, 481, 120, 31), ""},  // the music switch has no button of its own
+}};
+
+// A name the table lacks does not compile.
+consteval QRect MenuSpotRect(std::string_view name) {
+  for (const MenuSpot& spot : kMenuSpots) {
+    if (spot.name == name) return spot.rect;
+  }
+  throw "no such menu hot-spot";
+}
+
+}  // namespace zandrel
