@@ -179,6 +179,7 @@ void TMainForm::ImageStartClick() {
     panelCredit->hide();
     ResetGame();
     sound.StopSound(kMusicSlot);
+    sound.SetGameRunning(true);
     sound.PlayOnce(kStartSlot);
     // A new game's first tick comes one full period after Start, also when a game was running.
     timerSpel->stop();

@@ -21,6 +21,7 @@ const QColor kGrey(128, 128, 128);
 void TMainForm::EndGame() {
   Guarded([this] {
     sound.PlayLooped(kMusicSlot);
+    sound.SetGameRunning(false);
     game->timerSpel.interval = kNoGameInterval;
     highPanel->show();
     game->timerSpel.enabled = false;
