@@ -97,10 +97,9 @@ void SdlAudioOutput::StopDriver() {
 
 std::string ProbeAudioOutput() {
   SdlAudioOutput output;
-  const std::uint32_t device = output.Open(
-      1024, [](std::int16_t* out, std::size_t frames) {
-        std::fill(out, out + frames * kDeviceChannels, std::int16_t{0});
-      });
+  const std::uint32_t device = output.Open(1024, [](std::int16_t* out, std::size_t frames) {
+    std::fill(out, out + frames * kDeviceChannels, std::int16_t{0});
+  });
   if (device == 0) return {};
   std::string driver = output.Driver();
   output.Close(device);

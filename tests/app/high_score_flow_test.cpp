@@ -37,7 +37,8 @@ class HighScoreFlow : public WindowTest {
 TEST_F(HighScoreFlow, AQualifyingResultIsNamedPlacedSavedAndClosed) {
   Open();
   FinishLastLevel();
-  EXPECT_EQ(sound.calls.back(), "looped 9");
+  EXPECT_EQ(sound.calls[sound.calls.size() - 2], "looped 9");
+  EXPECT_EQ(sound.calls.back(), "game off");
   EXPECT_FALSE(Timer("TimerSpel")->isActive());
   EXPECT_EQ(Timer("TimerSpel")->interval(), 1000);
   EXPECT_TRUE(Shown("HighPanel"));
@@ -107,8 +108,8 @@ TEST_F(HighScoreFlow, AResultThatDoesNotBeatRankNineOnlyShowsTheTable) {
   Open();
   LosePower();  // level 1, no points: equal to the default rank 9
   EXPECT_EQ(sound.calls,
-            (std::vector<std::string>{"load", "attach", "looped 9", "looped 9", "stop 9", "once 8",
-                                      "once 1", "once 3", "looped 9"}));
+            (std::vector<std::string>{"load", "attach", "looped 9", "looped 9", "stop 9", "game on",
+                                      "once 8", "once 1", "once 3", "looped 9", "game off"}));
   EXPECT_TRUE(Shown("HighPanel"));
   EXPECT_TRUE(Shown("PanelOK"));
   EXPECT_FALSE(NameBox()->isEnabled());

@@ -29,7 +29,7 @@ TEST_F(LifeCycle, StartPlaysStartSoundAfterStoppingTheMusicAndRunsTheTick) {
   Open();
   sound.TakeCalls();
   Key(Qt::Key_F1);
-  EXPECT_EQ(sound.TakeCalls(), (Calls{"looped 9", "stop 9", "once 8"}));
+  EXPECT_EQ(sound.TakeCalls(), (Calls{"looped 9", "stop 9", "game on", "once 8"}));
   EXPECT_TRUE(Timer("TimerSpel")->isActive());
   EXPECT_EQ(Timer("TimerSpel")->interval(), 100);
   EXPECT_EQ(Timer("TimerSpel")->timerType(), Qt::PreciseTimer);
