@@ -11,9 +11,10 @@ import harness
 import scenarios_errors
 import scenarios_idle
 import scenarios_play
+import scenarios_sound
 
 SCENARIOS = {}
-for module in (scenarios_idle, scenarios_play, scenarios_errors):
+for module in (scenarios_idle, scenarios_play, scenarios_errors, scenarios_sound):
     SCENARIOS.update(module.SCENARIOS)
 
 
