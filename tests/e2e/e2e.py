@@ -10,11 +10,13 @@ import traceback
 import harness
 import scenarios_errors
 import scenarios_idle
+import scenarios_launcher_audio
 import scenarios_play
 import scenarios_sound
 
 SCENARIOS = {}
-for module in (scenarios_idle, scenarios_play, scenarios_errors, scenarios_sound):
+for module in (scenarios_idle, scenarios_play, scenarios_errors, scenarios_sound,
+               scenarios_launcher_audio):
     SCENARIOS.update(module.SCENARIOS)
 
 

@@ -280,3 +280,19 @@ def scratch(prefix):
 
 def remove(path):
     shutil.rmtree(path, ignore_errors=True)
+
+
+def record_pipewire(env, path, seconds):
+    """What reaches PipeWire's null sink over some seconds, as left-channel samples (pw-record of
+    the sink itself, for a PipeWire without its PulseAudio service)."""
+    proc = subprocess.Popen(["pw-record", "--target", "out", "-P", "{ stream.capture.sink = true }",
+                             "--rate", str(RATE), "--channels", "2", "--format", "s16", path],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(seconds)
+    proc.terminate()
+    proc.wait()
+    import wave
+    with wave.open(path) as w:
+        out = array.array("h")
+        out.frombytes(w.readframes(w.getnframes()))
+    return list(out[::2])
