@@ -85,10 +85,22 @@ void SoundBank::SetMuted(int slot, bool muted) {
 }
 
 void SoundBank::Handle(int slot, Request request) {
-  std::lock_guard lock(mutex);
-  if (voices.empty()) throw std::runtime_error("A library must be assigned to SoundLibrary");
-  if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
-  SoundVoice& voice = voices[static_cast<std::size_t>(slot)];
+  bool wakeWatcher = false;
+  {
+    std::lock_guard lock(mutex);
+    if (voices.empty()) throw std::runtime_error("A library must be assigned to SoundLibrary");
+    if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
+    Apply(static_cast<std::size_t>(slot), request);
+    if (request == Request::Once) lastEffectAt = std::chrono::steady_clock::now();
+    // No device mixes (none is open in a silence of play): the watcher opens one at once.
+    wakeWatcher = (request == Request::Once || request == Request::Looped) && mixingToken == 0;
+    woken = woken || wakeWatcher;
+  }
+  if (wakeWatcher) wake.notify_one();
+}
+
+void SoundBank::Apply(std::size_t slot, Request request) {
+  SoundVoice& voice = voices[slot];
   switch (request) {
     case Request::Once:
       voice.position = 0;
@@ -106,7 +118,7 @@ void SoundBank::Handle(int slot, Request request) {
     case Request::Unmute:
       voice.muted = request == Request::Mute;
       mutedSlots.resize(std::max(mutedSlots.size(), voices.size()));
-      mutedSlots[static_cast<std::size_t>(slot)] = voice.muted;
+      mutedSlots[slot] = voice.muted;
       break;
   }
 }

@@ -16,6 +16,10 @@
 
 namespace zandrel {
 
+// The periods of the build, in frames.
+extern const int kMusicPeriod;
+extern const int kPlayPeriod;
+
 // How the bank sizes and watches its device. A long period costs the program and the sound
 // server a fraction of a short one's wake-ups, but a request is heard only after up to two
 // periods: the music alone can wait that long, an effect of play cannot.
@@ -24,6 +28,7 @@ struct DeviceTimings {
   int playPeriod = 1024;                  // frames, during a game
   std::chrono::milliseconds watch{200};   // how often the device is looked at
   std::chrono::milliseconds retry{1000};  // how often a lost device is tried again
+  std::chrono::milliseconds hold{1000};   // how long the device stays open after an effect
 };
 
 // The game's audio: one voice per library sound, mixed by our own callback on an audio device.
@@ -51,6 +56,7 @@ class SoundBank final : public SoundPlayer {
   enum class Request { Once, Looped, Stop, Mute, Unmute };
 
   void Handle(int slot, Request request);
+  void Apply(std::size_t slot, Request request);
   std::vector<SoundVoice> BuildVoices();
   void Mix(std::int16_t* out, std::size_t frames);
   void MixAll(std::int16_t* out, std::size_t frames, bool limit);
@@ -59,9 +65,10 @@ class SoundBank final : public SoundPlayer {
   void Watch();
   void KeepDevice();
   void SwitchDevice(int period);
-  void ReopenDevice();
+  void OpenAgain(int period);
+  void CloseDevice();
   void ResumeAfterLoss();
-  int WantedPeriod();
+  int WantedPeriod(std::chrono::steady_clock::time_point now);
   bool EffectSounding() const;
   void HandOver(std::uint64_t token, int period);
   AudioOutput::Fill FillFor(std::uint64_t token);
@@ -72,8 +79,9 @@ class SoundBank final : public SoundPlayer {
   bool records = false;  // the output keeps its first device
 
   // Used by the watcher only, and by the constructor and destructor around it.
-  std::uint32_t device = 0;  // 0 while lost
+  std::uint32_t device = 0;  // 0 while closed or lost
   int devicePeriod = 0;
+  bool lost = false;  // the last device was lost: the next one rebuilds the voices
   std::uint64_t lastToken = 0;
   std::chrono::steady_clock::time_point retryAt;
 
@@ -86,6 +94,7 @@ class SoundBank final : public SoundPlayer {
   std::vector<bool> mutedSlots;   // outlasts the voices, which are rebuilt at every attach
   std::uint64_t mixingToken = 0;  // the device whose callback mixes; every other one is silent
   int mixingPeriod = 0;
+  std::chrono::steady_clock::time_point lastEffectAt;  // an effect last asked for or heard
   bool gameRunning = false;
   bool woken = false;
   bool stopping = false;

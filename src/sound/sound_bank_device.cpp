@@ -12,6 +12,9 @@
 
 namespace zandrel {
 
+const int kMusicPeriod = ZANDREL_MUSIC_PERIOD;
+const int kPlayPeriod = ZANDREL_PLAY_PERIOD;
+
 SoundBank::SoundBank(std::unique_ptr<AudioOutput> output, DeviceTimings timings)
     : output(output ? std::move(output) : std::make_unique<SdlAudioOutput>()),
       timings(timings),
@@ -68,14 +71,17 @@ void SoundBank::KeepDevice() {
   if (device != 0 && output->Lost(device)) {
     output->Close(device);
     device = 0;
+    lost = true;
     retryAt = now;
   }
+  const int wanted = records && device != 0 ? devicePeriod : WantedPeriod(now);
   if (device == 0) {
-    if (now >= retryAt) ReopenDevice();
-    return;
+    if (wanted != 0 && now >= retryAt) OpenAgain(wanted);
+  } else if (wanted == 0) {
+    CloseDevice();
+  } else if (wanted != devicePeriod) {
+    SwitchDevice(wanted);
   }
-  const int wanted = WantedPeriod();
-  if (!records && wanted != devicePeriod) SwitchDevice(wanted);
 }
 
 // Where the driver allows it, the new device opens before the old one closes, so that the old
@@ -84,11 +90,11 @@ void SoundBank::SwitchDevice(int period) {
   const std::uint64_t token = ++lastToken;
   std::uint32_t next = output->Open(period, FillFor(token));
   if (next == 0) {
-    output->Close(device);
-    device = 0;
+    CloseDevice();
     next = output->Open(period, FillFor(token));
   }
   if (next == 0) {
+    lost = true;
     retryAt = std::chrono::steady_clock::now() + timings.retry;
     return;
   }
@@ -98,18 +104,28 @@ void SoundBank::SwitchDevice(int period) {
   devicePeriod = period;
 }
 
-void SoundBank::ReopenDevice() {
-  const int period = WantedPeriod();
+// A device closed for a silence opens again at once; one that was lost is tried again about
+// once a retry period, and the voices are rebuilt once it is back.
+void SoundBank::OpenAgain(int period) {
   const std::uint64_t token = ++lastToken;
   const std::uint32_t next = output->Open(period, FillFor(token));
   if (next == 0) {
+    lost = true;
     retryAt = std::chrono::steady_clock::now() + timings.retry;
     return;
   }
-  ResumeAfterLoss();
+  if (lost) ResumeAfterLoss();
+  lost = false;
   HandOver(token, period);
   device = next;
   devicePeriod = period;
+}
+
+void SoundBank::CloseDevice() {
+  HandOver(0, 0);
+  output->Close(device);
+  device = 0;
+  devicePeriod = 0;
 }
 
 // The voices are rebuilt from the library file; what loops (the music while no game runs) goes
@@ -139,10 +155,17 @@ void SoundBank::ResumeAfterLoss() {
   std::swap(rebuilt, voices);
 }
 
-int SoundBank::WantedPeriod() {
+// The period the device should have now, 0 for none. During a game only effects sound: the short
+// device is open while they do and for a moment after, and closed in the silences between, when
+// it would cost the program and the sound server its wake-ups for nothing. Outside a game the
+// music has the long device, once the effects still sounding (the lost game's) have played out.
+int SoundBank::WantedPeriod(std::chrono::steady_clock::time_point now) {
   std::lock_guard lock(mutex);
-  if (gameRunning) return timings.playPeriod;
-  return EffectSounding() && device != 0 ? devicePeriod : timings.musicPeriod;
+  if (EffectSounding()) lastEffectAt = now;
+  const bool effectsHeld = now - lastEffectAt < timings.hold;
+  if (gameRunning) return effectsHeld ? timings.playPeriod : 0;
+  if (effectsHeld && device != 0) return devicePeriod;
+  return timings.musicPeriod;
 }
 
 bool SoundBank::EffectSounding() const {
@@ -151,7 +174,8 @@ bool SoundBank::EffectSounding() const {
   });
 }
 
-// While a game runs only a device of the short period mixes, so that no effect is late.
+// While a game runs only a device of the short period mixes, so that no effect is late. Token 0
+// hands the mixing to nobody.
 void SoundBank::HandOver(std::uint64_t token, int period) {
   std::lock_guard lock(mutex);
   const bool tooLong = gameRunning && !records && period > timings.playPeriod;

@@ -39,7 +39,8 @@ LibrarySound Mono(const std::vector<std::int16_t>& values) {
 // 1, 2, 3 …: every sample tells how far the music has played.
 LibrarySound Ramp(int length) {
   std::vector<std::int16_t> values(static_cast<std::size_t>(length));
-  for (int i = 0; i < length; ++i) values[static_cast<std::size_t>(i)] = static_cast<int16_t>(i + 1);
+  for (int i = 0; i < length; ++i)
+    values[static_cast<std::size_t>(i)] = static_cast<int16_t>(i + 1);
   return Mono(values);
 }
 
@@ -60,13 +61,21 @@ class SoundBankDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(dir);
-    auto owned = std::make_unique<FakeAudioOutput>();
-    output = owned.get();
+    WriteSoundLibrary(library, {Ramp(30000), Level(kEffectLevel, kEffectFrames)});
     DeviceTimings timings;
+    timings.musicPeriod = 4096;
+    timings.playPeriod = 1024;
     timings.watch = std::chrono::milliseconds(2);
     timings.retry = std::chrono::milliseconds(40);
+    timings.hold = std::chrono::milliseconds(500);
+    Build(timings);
+  }
+
+  void Build(const DeviceTimings& timings) {
+    bank.reset();
+    auto owned = std::make_unique<FakeAudioOutput>();
+    output = owned.get();
     bank = std::make_unique<SoundBank>(std::move(owned), timings);
-    WriteSoundLibrary(library, {Ramp(30000), Level(kEffectLevel, kEffectFrames)});
     bank->LoadSoundLibrary(library);
     bank->AttachSoundLibrary();
   }
@@ -158,12 +167,29 @@ TEST_F(SoundBankDeviceTest, GameOverSwitchesBackOnceTheLastEffectHasPlayed) {
   EXPECT_EQ(Play(4096, 100), Counting(4097 + 3072, 100));
 }
 
+// Between the effects of a game nothing sounds: the device closes, and the next effect opens a
+// new one that plays it from its first frame.
+TEST_F(SoundBankDeviceTest, DuringAGameTheDeviceIsOpenOnlyWhileEffectsSound) {
+  DeviceTimings timings{4096, 1024, std::chrono::milliseconds(2), std::chrono::milliseconds(40),
+                        std::chrono::milliseconds(30)};
+  Build(timings);
+  StartGame();
+  ASSERT_TRUE(OnlyOpen(1024));
+  for (int i = 0; i < 3; ++i) Play(1024, 1024);
+  ASSERT_TRUE(WaitFor([&] { return output->OpenPeriods().empty(); }));
+  bank->PlayOnce(kEffectSlot);
+  ASSERT_TRUE(OnlyOpen(1024));
+  EXPECT_EQ(Play(1024, 1024), std::vector<int>(1024, kEffectLevel));
+  EXPECT_EQ(output->Log(),
+            (Log{"open 4096", "open 1024", "close 4096", "close 1024", "open 1024"}));
+}
+
 TEST_F(SoundBankDeviceTest, ARecordingOutputKeepsItsOneDevice) {
   bank.reset();
   auto owned = std::make_unique<FakeAudioOutput>();
   owned->records = true;
   output = owned.get();
-  bank = std::make_unique<SoundBank>(std::move(owned));
+  bank = std::make_unique<SoundBank>(std::move(owned), DeviceTimings{4096, 1024});
   bank->SetGameRunning(true);
   bank->SetGameRunning(false);
   bank.reset();
@@ -183,8 +209,8 @@ TEST(SoundBankDevice, NoDeviceAtCreationFailsAsBefore) {
 
 struct LossCase {
   const char* name;
-  bool inGame;         // a game runs when the device is lost
-  bool duringSwitch;   // the device is lost as the game starts
+  bool inGame;        // a game runs when the device is lost
+  bool duringSwitch;  // the device is lost as the game starts
   int reopenedPeriod;
   bool musicResumes;
 };
@@ -211,8 +237,8 @@ TEST_P(DeviceLoss, RequestsGoOnQuietlyAndTheDeviceComesBackWithWhatShouldSound) 
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   output->StartServer();
   ASSERT_TRUE(OnlyOpen(c.reopenedPeriod));
-  const double lostFor = std::chrono::duration<double>(std::chrono::steady_clock::now() - lostAt)
-                             .count();
+  const double lostFor =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - lostAt).count();
   int refused = 0;
   for (const std::string& line : output->Log()) refused += line.rfind("refused", 0) == 0;
   EXPECT_GE(refused, 2);
@@ -221,12 +247,13 @@ TEST_P(DeviceLoss, RequestsGoOnQuietlyAndTheDeviceComesBackWithWhatShouldSound) 
   EXPECT_EQ(heard, c.musicResumes ? Counting(4097, 1000) : std::vector<int>(1000, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AtEachPoint, DeviceLoss,
-    ::testing::Values(LossCase{"WhileIdle", false, false, 4096, true},
-                      LossCase{"DuringAGame", true, false, 1024, false},
-                      LossCase{"DuringTheSwitch", false, true, 1024, false}),
-    [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AtEachPoint, DeviceLoss,
+                         ::testing::Values(LossCase{"WhileIdle", false, false, 4096, true},
+                                           LossCase{"DuringAGame", true, false, 1024, false},
+                                           LossCase{"DuringTheSwitch", false, true, 1024, false}),
+                         [](const ::testing::TestParamInfo<LossCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(SoundBankDeviceTest, TheVoicesComeBackFromTheLibraryFileAsItIsNow) {
   bank->PlayLooped(kMusicSlot);
