@@ -48,6 +48,8 @@ void SoundBank::SetGameRunning(bool running) {
     std::lock_guard lock(mutex);
     if (gameRunning == running) return;
     gameRunning = running;
+    // The start sound follows at once: the short device is wanted even before it is asked for.
+    if (running) lastEffectAt = std::chrono::steady_clock::now();
     if (running && !records && mixingPeriod > timings.playPeriod) mixingToken = 0;
     woken = true;
   }

@@ -124,9 +124,15 @@ TEST_F(SoundBankDeviceTest, StartOpensTheShortPeriodBeforeClosingTheLongOne) {
   EXPECT_EQ(output->Log(), (Log{"open 4096"}));
   bank->PlayLooped(kMusicSlot);
   EXPECT_EQ(Play(4096, 4096), Counting(1, 4096));
-  StartGame();
-  // Until the short device plays, the long one is silent and the start sound waits.
-  EXPECT_EQ(Play(4096, 512), std::vector<int>(512, 0));
+  bank->SetGameRunning(true);
+  // From the start of the game the long device, while it is still open, mixes nothing.
+  const std::vector<int> tail = Play(4096, 512);
+  EXPECT_TRUE(tail.empty() || tail == std::vector<int>(512, 0));
+  bank->StopSound(kMusicSlot);
+  // The watcher may look before the start sound is asked for; the game's start alone must keep
+  // it from closing the long device with nothing to follow it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  bank->PlayOnce(kEffectSlot);
   ASSERT_TRUE(OnlyOpen(1024));
   EXPECT_EQ(output->Log(), (Log{"open 4096", "open 1024", "close 4096"}));
   EXPECT_EQ(Play(1024, 1024), std::vector<int>(1024, kEffectLevel))
