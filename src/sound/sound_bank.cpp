@@ -85,18 +85,10 @@ void SoundBank::SetMuted(int slot, bool muted) {
 }
 
 void SoundBank::Handle(int slot, Request request) {
-  bool wakeWatcher = false;
-  {
-    std::lock_guard lock(mutex);
-    if (voices.empty()) throw std::runtime_error("A library must be assigned to SoundLibrary");
-    if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
-    Apply(static_cast<std::size_t>(slot), request);
-    if (request == Request::Once) lastEffectAt = std::chrono::steady_clock::now();
-    // No device mixes (none is open in a silence of play): the watcher opens one at once.
-    wakeWatcher = (request == Request::Once || request == Request::Looped) && mixingToken == 0;
-    woken = woken || wakeWatcher;
-  }
-  if (wakeWatcher) wake.notify_one();
+  std::lock_guard lock(mutex);
+  if (voices.empty()) throw std::runtime_error("A library must be assigned to SoundLibrary");
+  if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
+  Apply(static_cast<std::size_t>(slot), request);
 }
 
 void SoundBank::Apply(std::size_t slot, Request request) {

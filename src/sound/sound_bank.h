@@ -28,7 +28,6 @@ struct DeviceTimings {
   int playPeriod = 1024;                  // frames, during a game
   std::chrono::milliseconds watch{200};   // how often the device is looked at
   std::chrono::milliseconds retry{1000};  // how often a lost device is tried again
-  std::chrono::milliseconds hold{1000};   // how long the device stays open after an effect
 };
 
 // The game's audio: one voice per library sound, mixed by our own callback on an audio device.
@@ -68,7 +67,7 @@ class SoundBank final : public SoundPlayer {
   void OpenAgain(int period);
   void CloseDevice();
   void ResumeAfterLoss();
-  int WantedPeriod(std::chrono::steady_clock::time_point now);
+  int WantedPeriod();
   bool EffectSounding() const;
   void HandOver(std::uint64_t token, int period);
   AudioOutput::Fill FillFor(std::uint64_t token);
@@ -94,7 +93,6 @@ class SoundBank final : public SoundPlayer {
   std::vector<bool> mutedSlots;   // outlasts the voices, which are rebuilt at every attach
   std::uint64_t mixingToken = 0;  // the device whose callback mixes; every other one is silent
   int mixingPeriod = 0;
-  std::chrono::steady_clock::time_point lastEffectAt;  // an effect last asked for or heard
   bool gameRunning = false;
   bool woken = false;
   bool stopping = false;

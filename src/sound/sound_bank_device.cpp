@@ -48,8 +48,6 @@ void SoundBank::SetGameRunning(bool running) {
     std::lock_guard lock(mutex);
     if (gameRunning == running) return;
     gameRunning = running;
-    // The start sound follows at once: the short device is wanted even before it is asked for.
-    if (running) lastEffectAt = std::chrono::steady_clock::now();
     if (running && !records && mixingPeriod > timings.playPeriod) mixingToken = 0;
     woken = true;
   }
@@ -76,11 +74,9 @@ void SoundBank::KeepDevice() {
     lost = true;
     retryAt = now;
   }
-  const int wanted = records && device != 0 ? devicePeriod : WantedPeriod(now);
+  const int wanted = records && device != 0 ? devicePeriod : WantedPeriod();
   if (device == 0) {
-    if (wanted != 0 && now >= retryAt) OpenAgain(wanted);
-  } else if (wanted == 0) {
-    CloseDevice();
+    if (now >= retryAt) OpenAgain(wanted);
   } else if (wanted != devicePeriod) {
     SwitchDevice(wanted);
   }
@@ -106,8 +102,8 @@ void SoundBank::SwitchDevice(int period) {
   devicePeriod = period;
 }
 
-// A device closed for a silence opens again at once; one that was lost is tried again about
-// once a retry period, and the voices are rebuilt once it is back.
+// A lost device is tried again about once a retry period (a device closed to make room for
+// another at once), and the voices are rebuilt once it is back.
 void SoundBank::OpenAgain(int period) {
   const std::uint64_t token = ++lastToken;
   const std::uint32_t next = output->Open(period, FillFor(token));
@@ -157,16 +153,14 @@ void SoundBank::ResumeAfterLoss() {
   std::swap(rebuilt, voices);
 }
 
-// The period the device should have now, 0 for none. During a game only effects sound: the short
-// device is open while they do and for a moment after, and closed in the silences between, when
-// it would cost the program and the sound server its wake-ups for nothing. Outside a game the
-// music has the long device, once the effects still sounding (the lost game's) have played out.
-int SoundBank::WantedPeriod(std::chrono::steady_clock::time_point now) {
+// The period the device should have now. During a game the short device stays open even in its
+// silences: a device opened for an effect would be linked to the output only after the effect
+// had begun on some sound servers (PipeWire), and heard late and cut. Outside a game the music
+// has the long device, once the effects still sounding (the lost game's) have played out.
+int SoundBank::WantedPeriod() {
   std::lock_guard lock(mutex);
-  if (EffectSounding()) lastEffectAt = now;
-  const bool effectsHeld = now - lastEffectAt < timings.hold;
-  if (gameRunning) return effectsHeld ? timings.playPeriod : 0;
-  if (effectsHeld && device != 0) return devicePeriod;
+  if (gameRunning) return timings.playPeriod;
+  if (EffectSounding() && device != 0) return devicePeriod;
   return timings.musicPeriod;
 }
 

@@ -67,7 +67,6 @@ class SoundBankDeviceTest : public ::testing::Test {
     timings.playPeriod = 1024;
     timings.watch = std::chrono::milliseconds(2);
     timings.retry = std::chrono::milliseconds(40);
-    timings.hold = std::chrono::milliseconds(500);
     Build(timings);
   }
 
@@ -171,23 +170,6 @@ TEST_F(SoundBankDeviceTest, GameOverSwitchesBackOnceTheLastEffectHasPlayed) {
   ASSERT_TRUE(OnlyOpen(4096));
   EXPECT_EQ(output->Log().back(), "close 1024");
   EXPECT_EQ(Play(4096, 100), Counting(4097 + 3072, 100));
-}
-
-// Between the effects of a game nothing sounds: the device closes, and the next effect opens a
-// new one that plays it from its first frame.
-TEST_F(SoundBankDeviceTest, DuringAGameTheDeviceIsOpenOnlyWhileEffectsSound) {
-  DeviceTimings timings{4096, 1024, std::chrono::milliseconds(2), std::chrono::milliseconds(40),
-                        std::chrono::milliseconds(30)};
-  Build(timings);
-  StartGame();
-  ASSERT_TRUE(OnlyOpen(1024));
-  for (int i = 0; i < 3; ++i) Play(1024, 1024);
-  ASSERT_TRUE(WaitFor([&] { return output->OpenPeriods().empty(); }));
-  bank->PlayOnce(kEffectSlot);
-  ASSERT_TRUE(OnlyOpen(1024));
-  EXPECT_EQ(Play(1024, 1024), std::vector<int>(1024, kEffectLevel));
-  EXPECT_EQ(output->Log(),
-            (Log{"open 4096", "open 1024", "close 4096", "close 1024", "open 1024"}));
 }
 
 TEST_F(SoundBankDeviceTest, ARecordingOutputKeepsItsOneDevice) {
