@@ -177,11 +177,13 @@ TEST_F(SoundBankDeviceTest, ARecordingOutputKeepsItsOneDevice) {
   auto owned = std::make_unique<FakeAudioOutput>();
   owned->records = true;
   output = owned.get();
-  bank = std::make_unique<SoundBank>(std::move(owned), DeviceTimings{4096, 1024});
+  bank = std::make_unique<SoundBank>(std::move(owned),
+                                     DeviceTimings{4096, 1024, std::chrono::milliseconds(2)});
   bank->SetGameRunning(true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
   bank->SetGameRunning(false);
-  bank.reset();
-  EXPECT_EQ(output->Log(), (Log{"open 1024", "close 1024"}));
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(output->Log(), (Log{"open 1024"}));
 }
 
 TEST(SoundBankDevice, NoDeviceAtCreationFailsAsBefore) {
