@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "app_fonts.h"
 #include "input/game_pad.h"
@@ -9,10 +11,25 @@
 #include "message_text.h"
 #include "settings_file.h"
 #include "single_instance.h"
+#include "sound/sdl_audio_output.h"
 #include "sound/sound_bank.h"
 #include "window_scale.h"
 
+namespace {
+
+// `zandrel --probe-audio` tells the launcher whether a real audio output plays: it prints the
+// driver that opened a device and exits with 0, or exits with 1 when none did.
+int ProbeAudio() {
+  const std::string driver = zandrel::ProbeAudioOutput();
+  if (driver.empty()) return 1;
+  std::printf("%s\n", driver.c_str());
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (argc == 2 && std::string_view(argv[1]) == "--probe-audio") return ProbeAudio();
   if (!zandrel::ApplyWindowScale(argc, argv)) return 2;
   QApplication application(argc, argv);
   QApplication::setApplicationName("Zandrel");

@@ -215,6 +215,7 @@ void TMainForm::ImageStartClick() {
     panelCredit->hide();
     ResetGame();
     sound.StopSound(SoundSlot::Music);
+    sound.SetGameRunning(true);
     sound.PlayOnce(SoundSlot::Start);
     // A new game's first tick comes one full period after Start, also when a game was running.
     timerSpel->stop();

@@ -23,6 +23,7 @@ const QColor kGrey(128, 128, 128);
 void TMainForm::EndGame() {
   Guarded([this] {
     sound.PlayLooped(SoundSlot::Music);
+    sound.SetGameRunning(false);
     game->StopGame();
     highPanel->show();
     SyncSidePanel();

@@ -1,7 +1,5 @@
 #include "sound_bank.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,21 +9,6 @@
 
 namespace zandrel {
 namespace {
-
-// 512 frames at 44.1 kHz: a request is heard within about 12 ms.
-constexpr int kChunkFrames = 512;
-
-// True when SDL reported our output device gone since the last look. SDL reports removals only
-// for devices that are open, and ours is the only output we open.
-bool DeviceRemoved(SDL_AudioDeviceID device) {
-  bool removed = false;
-  SDL_Event event;
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_AUDIODEVICEREMOVED, SDL_AUDIODEVICEREMOVED) >
-         0) {
-    if (event.adevice.iscapture == 0) removed = true;
-  }
-  return removed || SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
-}
 
 constexpr int kKnee = 24000;
 
@@ -42,46 +25,8 @@ std::int16_t Limit(std::int32_t sample) {
 
 }  // namespace
 
-SoundBank::SoundBank() : mixBuffer(std::size_t{kChunkFrames} * kDeviceChannels) {
-  OpenDevice();
-}
-
-SoundBank::~SoundBank() {
-  CloseDevice();
-}
-
-void SoundBank::OpenDevice() {
-  // The window's toolkit owns SIGINT and SIGTERM; SDL must not swallow them.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // The message is the game's own, older than SDL here: players and tests know it by this text.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    throw std::runtime_error("Failed to Create DirectSound");
-  }
-  // No changes allowed: SDL converts for us if the hardware differs, so we always mix S16 stereo.
-  SDL_AudioSpec wanted{};
-  wanted.freq = kDeviceRate;
-  wanted.format = AUDIO_S16SYS;
-  wanted.channels = kDeviceChannels;
-  wanted.samples = kChunkFrames;
-  wanted.callback = &SoundBank::MixCallback;
-  wanted.userdata = this;
-  device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    throw std::runtime_error("Failed to Create DirectSound");
-  }
-  SDL_FlushEvent(SDL_AUDIODEVICEREMOVED);
-  SDL_PauseAudioDevice(device, 0);
-}
-
-void SoundBank::CloseDevice() {
-  if (device == 0) return;
-  SDL_CloseAudioDevice(device);
-  device = 0;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
 void SoundBank::LoadSoundLibrary(const std::string& fileName) {
+  std::lock_guard lock(libraryMutex);
   library.LoadSoundLibrary(fileName);
   samplesReleased = false;
 }
@@ -93,26 +38,34 @@ void SoundBank::AttachSoundLibrary() {
     std::swap(built, voices);
   }
   built.clear();
-  // The samples live only in the voices once attached; building again needs them back.
-  if (samplesReleased && !library.FileName().empty()) {
-    LoadSoundLibrary(std::string(library.FileName()));
+  built = BuildVoices();
+  std::lock_guard lock(mutex);
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    built[i].muted = i < mutedSlots.size() && mutedSlots[i];
   }
-  // A library read from a file hands each sound's samples to its voice as the voice is built, so
-  // that no sound is held twice for longer than its own conversion.
+  std::swap(built, voices);
+}
+
+// A library read from a file hands each sound's samples to its voice as the voice is built, so
+// that no sound is held twice for longer than its own conversion; building again reads the file.
+std::vector<SoundVoice> SoundBank::BuildVoices() {
+  std::lock_guard lock(libraryMutex);
+  if (samplesReleased && !library.FileName().empty()) {
+    library.LoadSoundLibrary(std::string(library.FileName()));
+  }
   const bool fromFile = !library.FileName().empty();
   samplesReleased = fromFile;
+  std::vector<SoundVoice> built;
   try {
     built.reserve(library.Count());
     for (std::size_t i = 0; i < library.Count(); ++i) {
       const LibrarySound& sound = library.Sound(i);
       built.push_back(BuildVoice(sound.header, fromFile ? library.TakeSamples(i) : sound.samples));
-      built.back().muted = i < mutedSlots.size() && mutedSlots[i];
     }
   } catch (const std::bad_alloc&) {
     throw std::runtime_error("Failed to allocate memory for Sound Buffers");
   }
-  std::lock_guard lock(mutex);
-  std::swap(built, voices);
+  return built;
 }
 
 void SoundBank::PlayOnce(SoundSlot slot) {
@@ -132,11 +85,14 @@ void SoundBank::SetMuted(SoundSlot slot, bool muted) {
 }
 
 void SoundBank::Handle(int slot, Request request) {
-  if (RecoverLostDevice()) return;
   std::lock_guard lock(mutex);
   if (voices.empty()) throw std::runtime_error("A library must be assigned to SoundLibrary");
   if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
-  SoundVoice& voice = voices[static_cast<std::size_t>(slot)];
+  Apply(static_cast<std::size_t>(slot), request);
+}
+
+void SoundBank::Apply(std::size_t slot, Request request) {
+  SoundVoice& voice = voices[slot];
   switch (request) {
     case Request::Once:
       voice.position = 0;
@@ -154,34 +110,14 @@ void SoundBank::Handle(int slot, Request request) {
     case Request::Unmute:
       voice.muted = request == Request::Mute;
       mutedSlots.resize(std::max(mutedSlots.size(), voices.size()));
-      mutedSlots[static_cast<std::size_t>(slot)] = voice.muted;
+      mutedSlots[slot] = voice.muted;
       break;
   }
 }
 
-// A lost device is opened again and every voice rebuilt from the library file; the request
-// that found it lost is not played.
-bool SoundBank::RecoverLostDevice() {
-  if (device != 0 && !DeviceRemoved(device)) return false;
-  CloseDevice();
-  OpenDevice();
-  if (!library.FileName().empty()) {
-    LoadSoundLibrary(std::string(library.FileName()));
-    AttachSoundLibrary();
-  }
-  return true;
-}
-
-void SoundBank::MixCallback(void* self, std::uint8_t* stream, int length) {
-  static_cast<SoundBank*>(self)->Mix(stream, length);
-}
-
 // A voice's peak bounds what it adds, so the limiter runs only when the voices that sound could
 // together pass its knee; a voice that sounds alone below the knee is copied straight out.
-void SoundBank::Mix(std::uint8_t* stream, int length) {
-  auto* out = reinterpret_cast<std::int16_t*>(stream);
-  const std::size_t frames = static_cast<std::size_t>(length) / kFrameBytes;
-  std::lock_guard lock(mutex);
+void SoundBank::Mix(std::int16_t* out, std::size_t frames) {
   SoundVoice* alone = nullptr;
   int sounding = 0;
   int peaks = 0;

@@ -1,22 +1,43 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "audio_output.h"
 #include "sound_library.h"
 #include "sound_player.h"
 #include "sound_voice.h"
 
 namespace zandrel {
 
-// The game's audio: one voice per library sound, mixed by our own callback on an SDL audio
-// device. Only one bank may exist at a time, since SDL's audio subsystem is process-wide.
+// The periods of the build, in frames.
+extern const int kMusicPeriod;
+extern const int kPlayPeriod;
+
+// How the bank sizes and watches its device. A long period costs the program and the sound
+// server a fraction of a short one's wake-ups, but a request is heard only after up to two
+// periods: the music alone can wait that long, an effect of play cannot.
+struct DeviceTimings {
+  int musicPeriod = 4096;                 // frames, while no game runs
+  int playPeriod = 1024;                  // frames, during a game
+  std::chrono::milliseconds watch{200};   // how often the device is looked at
+  std::chrono::milliseconds retry{1000};  // how often a lost device is tried again
+};
+
+// The game's audio: one voice per library sound, mixed by our own callback on an audio device.
+// A background thread owns the device: it switches the period when a game starts or ends and,
+// when the device is lost, opens it again about once a second while the requests go on quietly.
+// Only one bank may exist at a time, since SDL's audio subsystem is process-wide.
 class SoundBank final : public SoundPlayer {
  public:
   // Opens the audio device; throws "Failed to Create DirectSound" when it cannot.
-  SoundBank();
+  explicit SoundBank(std::unique_ptr<AudioOutput> output = nullptr, DeviceTimings timings = {});
   ~SoundBank() override;
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
@@ -28,25 +49,56 @@ class SoundBank final : public SoundPlayer {
   void PlayLooped(SoundSlot slot) override;
   void StopSound(SoundSlot slot) override;
   void SetMuted(SoundSlot slot, bool muted) override;
+  void SetGameRunning(bool running) override;
 
  private:
   enum class Request { Once, Looped, Stop, Mute, Unmute };
 
   void Handle(int slot, Request request);
-  bool RecoverLostDevice();
-  void OpenDevice();
-  void CloseDevice();
-  void Mix(std::uint8_t* stream, int length);
+  void Apply(std::size_t slot, Request request);
+  std::vector<SoundVoice> BuildVoices();
+  void Mix(std::int16_t* out, std::size_t frames);
   void MixAll(std::int16_t* out, std::size_t frames, bool limit);
-  static void MixCallback(void* self, std::uint8_t* stream, int length);
 
+  // The device, kept by the watcher thread (sound_bank_device.cpp).
+  void Watch();
+  void KeepDevice();
+  void SwitchDevice(int period);
+  void OpenAgain(int period);
+  void CloseDevice();
+  void ResumeAfterLoss();
+  int WantedPeriod();
+  bool EffectSounding() const;
+  void HandOver(std::uint64_t token, int period);
+  AudioOutput::Fill FillFor(std::uint64_t token);
+  void MixFor(std::uint64_t token, std::int16_t* out, std::size_t frames);
+
+  std::unique_ptr<AudioOutput> output;
+  const DeviceTimings timings;
+  bool records = false;  // the output keeps its first device
+
+  // Used by the watcher only, and by the constructor and destructor around it.
+  std::uint32_t device = 0;  // 0 while closed or lost
+  int devicePeriod = 0;
+  bool lost = false;  // the last device was lost: the next one rebuilds the voices
+  std::uint64_t lastToken = 0;
+  std::chrono::steady_clock::time_point retryAt;
+
+  std::mutex libraryMutex;  // guards the library against a rebuild by the watcher
   SoundLibrary library;
   bool samplesReleased = false;
-  std::uint32_t device = 0;  // the SDL audio device, 0 while closed
-  std::mutex mutex;          // guards voices against the mixing callback
+
+  std::mutex mutex;  // guards what follows against the mixing callbacks and the watcher
   std::vector<SoundVoice> voices;
-  std::vector<bool> mutedSlots;         // outlasts the voices, which are rebuilt at every attach
-  std::vector<std::int32_t> mixBuffer;  // used by the callback only
+  std::vector<bool> mutedSlots;   // outlasts the voices, which are rebuilt at every attach
+  std::uint64_t mixingToken = 0;  // the device whose callback mixes; every other one is silent
+  int mixingPeriod = 0;
+  bool gameRunning = false;
+  bool woken = false;
+  bool stopping = false;
+  std::condition_variable wake;
+  std::vector<std::int32_t> mixBuffer;  // used by the mixing device only
+  std::thread watcher;
 };
 
 }  // namespace zandrel

@@ -22,6 +22,9 @@ class SoundPlayer {
   virtual void StopSound(SoundSlot slot) = 0;
   // Silences or restores a slot without touching its position or whether it plays.
   virtual void SetMuted(SoundSlot slot, bool muted) = 0;
+  // Says whether a game runs: the effects of play must be heard at once, while the music alone
+  // can be played at less cost. Nothing to do for a player without a device.
+  virtual void SetGameRunning(bool /*running*/) {}
 };
 
 }  // namespace zandrel

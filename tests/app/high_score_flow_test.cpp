@@ -37,7 +37,8 @@ class HighScoreFlow : public WindowTest {
 TEST_F(HighScoreFlow, AQualifyingResultIsNamedPlacedSavedAndClosed) {
   Open();
   FinishLastLevel();
-  EXPECT_EQ(sound.calls.back(), "looped music");
+  EXPECT_EQ(sound.calls[sound.calls.size() - 2], "looped music");
+  EXPECT_EQ(sound.calls.back(), "game off");
   EXPECT_FALSE(Timer("TimerSpel")->isActive());
   EXPECT_EQ(Timer("TimerSpel")->interval(), 1000);
   EXPECT_TRUE(Shown("HighPanel"));
@@ -106,9 +107,10 @@ TEST_F(HighScoreFlow, TabDoesNotCarryTheKeysOutOfNameEntry) {
 TEST_F(HighScoreFlow, AResultThatDoesNotBeatRankNineOnlyShowsTheTable) {
   Open();
   LosePower();  // level 1, no points: equal to the default rank 9
-  EXPECT_EQ(sound.calls, (std::vector<std::string>{"load", "attach", "looped music", "looped music",
-                                                   "stop music", "once start", "once player hit",
-                                                   "once game lost", "looped music"}));
+  EXPECT_EQ(sound.calls,
+            (std::vector<std::string>{"load", "attach", "looped music", "looped music",
+                                      "stop music", "game on", "once start", "once player hit",
+                                      "once game lost", "looped music", "game off"}));
   EXPECT_TRUE(Shown("HighPanel"));
   EXPECT_TRUE(Shown("PanelOK"));
   EXPECT_FALSE(NameBox()->isEnabled());

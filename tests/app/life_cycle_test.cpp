@@ -30,7 +30,7 @@ TEST_F(LifeCycle, StartPlaysStartSoundAfterStoppingTheMusicAndRunsTheTick) {
   Open();
   sound.TakeCalls();
   Key(Qt::Key_F1);
-  EXPECT_EQ(sound.TakeCalls(), (Calls{"looped music", "stop music", "once start"}));
+  EXPECT_EQ(sound.TakeCalls(), (Calls{"looped music", "stop music", "game on", "once start"}));
   EXPECT_TRUE(Timer("TimerSpel")->isActive());
   EXPECT_EQ(Timer("TimerSpel")->interval(), 100);
   EXPECT_EQ(Timer("TimerSpel")->timerType(), Qt::PreciseTimer);

@@ -34,6 +34,7 @@ class RecordingSound : public SoundPlayer {
   void SetMuted(SoundSlot slot, bool muted) override {
     Record("mute " + Role(slot) + (muted ? " on" : " off"));
   }
+  void SetGameRunning(bool running) override { Record(running ? "game on" : "game off"); }
   // The calls made since the last look.
   std::vector<std::string> TakeCalls();
 

@@ -12,12 +12,14 @@ import scenarios_desktop
 import scenarios_errors
 import scenarios_idle
 import scenarios_instances
+import scenarios_launcher_audio
 import scenarios_packs
 import scenarios_play
+import scenarios_sound
 
 SCENARIOS = {}
 for module in (scenarios_idle, scenarios_play, scenarios_errors, scenarios_instances,
-               scenarios_packs, scenarios_desktop):
+               scenarios_packs, scenarios_desktop, scenarios_sound, scenarios_launcher_audio):
     SCENARIOS.update(module.SCENARIOS)
 
 

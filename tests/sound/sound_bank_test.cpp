@@ -2,7 +2,6 @@
 // (16-bit stereo at 44.1 kHz). The driver plays in real time, so the tones are short.
 #include "sound/sound_bank.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -221,7 +220,7 @@ TEST_F(SoundBankTest, TwoVoicesSoundTogether) {
     EXPECT_LE(f.left, 1300);
   }
   // Both requests can straddle one device buffer, no more.
-  EXPECT_GE(together, 4410u - 512u);
+  EXPECT_GE(together, 4410u - static_cast<std::size_t>(DeviceTimings{}.playPeriod));
 }
 
 TEST_F(SoundBankTest, LoudVoicesTogetherBendTowardsFullScaleWithoutWrapping) {
@@ -347,26 +346,6 @@ TEST_F(SoundBankTest, AttachingAgainRebuildsFromTheFile) {
   const std::vector<Segment> segments = Segments();
   ASSERT_EQ(segments.size(), 1u);
   EXPECT_TRUE(Counts(segments[0].frames, 0, 2205, 1));
-}
-
-// A lost device is reopened and the library read again from its file; the request that found
-// the device lost is not played.
-TEST_F(SoundBankTest, LostDeviceIsRestoredFromTheLibraryFile) {
-  Attach({Ramp(2205), Ramp(2205)});
-  WriteSoundLibrary(library, {Level(5000, 0.05), Level(700, 0.05)});
-  SDL_Event removed{};
-  removed.type = SDL_AUDIODEVICEREMOVED;
-  removed.adevice.iscapture = 0;
-  ASSERT_EQ(SDL_PushEvent(&removed), 1) << SDL_GetError();
-  bank->PlayLooped(Slot(0));
-  Wait(60);
-  bank->PlayOnce(Slot(1));
-  Wait(100);
-  // The reopened disk device starts its output file afresh.
-  const std::vector<Segment> segments = Segments();
-  ASSERT_EQ(segments.size(), 1u);
-  EXPECT_EQ(segments[0].frames.size(), 2205u);
-  for (const Frame& f : segments[0].frames) ASSERT_EQ(f.left, 700);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include "sdl_audio_output.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include "sound_voice.h"
+
+namespace zandrel {
+namespace {
+
+// SDL on its own stops at the first driver that loads, even when it then opens no device (ALSA
+// on a desktop whose PipeWire serves no PulseAudio), so the bank walks the list itself.
+constexpr std::array<const char*, 3> kRealDrivers = {"pulseaudio", "pipewire", "alsa"};
+
+bool DriverNamedByUser() {
+  const char* named = std::getenv("SDL_AUDIODRIVER");
+  return named != nullptr && *named != '\0';
+}
+
+void CallFill(void* fill, std::uint8_t* stream, int length) {
+  const std::size_t frames = static_cast<std::size_t>(length) / kFrameBytes;
+  (*static_cast<AudioOutput::Fill*>(fill))(reinterpret_cast<std::int16_t*>(stream), frames);
+}
+
+}  // namespace
+
+SdlAudioOutput::SdlAudioOutput() {
+  const char* named = std::getenv("SDL_AUDIODRIVER");
+  records = named != nullptr && std::string_view(named) == "disk";
+  // The window's toolkit owns SIGINT and SIGTERM; SDL must not swallow them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  while (!fills.empty()) Close(fills.begin()->first);
+}
+
+std::uint32_t SdlAudioOutput::Open(int periodFrames, Fill fill) {
+  if (driver.empty()) return OpenChoosingDriver(periodFrames, fill);
+  return OpenDevice(periodFrames, fill);
+}
+
+std::uint32_t SdlAudioOutput::OpenChoosingDriver(int periodFrames, Fill& fill) {
+  if (DriverNamedByUser()) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    driver = SDL_GetCurrentAudioDriver();
+    const std::uint32_t device = OpenDevice(periodFrames, fill);
+    if (device == 0) StopDriver();
+    return device;
+  }
+  for (const char* name : kRealDrivers) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, name);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
+    driver = name;
+    const std::uint32_t device = OpenDevice(periodFrames, fill);
+    if (device != 0) return device;
+    StopDriver();
+  }
+  return 0;
+}
+
+std::uint32_t SdlAudioOutput::OpenDevice(int periodFrames, Fill& fill) {
+  auto owned = std::make_unique<Fill>(std::move(fill));
+  SDL_AudioSpec wanted{};
+  wanted.freq = kDeviceRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kDeviceChannels;
+  wanted.samples = static_cast<Uint16>(periodFrames);
+  wanted.callback = &CallFill;
+  wanted.userdata = owned.get();
+  // No changes allowed: SDL converts for us if the hardware differs, so we always mix S16 stereo.
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device == 0) return 0;
+  fills[device] = std::move(owned);
+  SDL_PauseAudioDevice(device, 0);
+  return device;
+}
+
+void SdlAudioOutput::Close(std::uint32_t device) {
+  SDL_CloseAudioDevice(device);
+  fills.erase(device);
+  if (fills.empty()) StopDriver();
+}
+
+bool SdlAudioOutput::Lost(std::uint32_t device) {
+  return SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
+}
+
+void SdlAudioOutput::StopDriver() {
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  driver.clear();
+}
+
+std::string ProbeAudioOutput() {
+  SdlAudioOutput output;
+  const std::uint32_t device = output.Open(1024, [](std::int16_t* out, std::size_t frames) {
+    std::fill(out, out + frames * kDeviceChannels, std::int16_t{0});
+  });
+  if (device == 0) return {};
+  std::string driver = output.Driver();
+  output.Close(device);
+  return driver;
+}
+
+}  // namespace zandrel

@@ -1,0 +1,196 @@
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "sdl_audio_output.h"
+#include "sound_bank.h"
+
+// The bank's device: opened with the music's long period, switched to the short one for a game
+// and back after it, and opened again after a loss. Everything here but the constructor and
+// the destructor runs on the watcher thread, so a sound server that is slow or gone never holds
+// up the window; the requests only ever touch the voices.
+
+namespace zandrel {
+
+const int kMusicPeriod = ZANDREL_MUSIC_PERIOD;
+const int kPlayPeriod = ZANDREL_PLAY_PERIOD;
+
+SoundBank::SoundBank(std::unique_ptr<AudioOutput> output, DeviceTimings timings)
+    : output(output ? std::move(output) : std::make_unique<SdlAudioOutput>()),
+      timings(timings),
+      mixBuffer(static_cast<std::size_t>(timings.playPeriod) * kDeviceChannels) {
+  records = this->output->Records();
+  // A recording keeps its one device, at the period of play, so that its file holds the whole run.
+  const int period = records ? timings.playPeriod : timings.musicPeriod;
+  const std::uint64_t token = ++lastToken;
+  device = this->output->Open(period, FillFor(token));
+  // The message is the game's own, older than SDL here: players and tests know it by this text.
+  if (device == 0) throw std::runtime_error("Failed to Create DirectSound");
+  devicePeriod = period;
+  HandOver(token, period);
+  watcher = std::thread([this] { Watch(); });
+}
+
+SoundBank::~SoundBank() {
+  {
+    std::lock_guard lock(mutex);
+    stopping = true;
+  }
+  wake.notify_one();
+  watcher.join();
+  if (device != 0) output->Close(device);
+}
+
+// A new game needs the short period before its start sound: until it is open, the long device
+// (whose music has just stopped) stays silent and the start sound waits at its beginning. The
+// end of a game switches back only once its last effect has played out.
+void SoundBank::SetGameRunning(bool running) {
+  {
+    std::lock_guard lock(mutex);
+    if (gameRunning == running) return;
+    gameRunning = running;
+    if (running && !records && mixingPeriod > timings.playPeriod) mixingToken = 0;
+    woken = true;
+  }
+  wake.notify_one();
+}
+
+void SoundBank::Watch() {
+  std::unique_lock lock(mutex);
+  while (!stopping) {
+    wake.wait_for(lock, timings.watch, [this] { return stopping || woken; });
+    if (stopping) break;
+    woken = false;
+    lock.unlock();
+    KeepDevice();
+    lock.lock();
+  }
+}
+
+void SoundBank::KeepDevice() {
+  const auto now = std::chrono::steady_clock::now();
+  if (device != 0 && output->Lost(device)) {
+    output->Close(device);
+    device = 0;
+    lost = true;
+    retryAt = now;
+  }
+  const int wanted = records && device != 0 ? devicePeriod : WantedPeriod();
+  if (device == 0) {
+    if (now >= retryAt) OpenAgain(wanted);
+  } else if (wanted != devicePeriod) {
+    SwitchDevice(wanted);
+  }
+}
+
+// Where the driver allows it, the new device opens before the old one closes, so that the old
+// one's last period still plays out; where it does not, the old one closes first.
+void SoundBank::SwitchDevice(int period) {
+  const std::uint64_t token = ++lastToken;
+  std::uint32_t next = output->Open(period, FillFor(token));
+  if (next == 0) {
+    CloseDevice();
+    next = output->Open(period, FillFor(token));
+  }
+  if (next == 0) {
+    lost = true;
+    retryAt = std::chrono::steady_clock::now() + timings.retry;
+    return;
+  }
+  HandOver(token, period);
+  if (device != 0) output->Close(device);
+  device = next;
+  devicePeriod = period;
+}
+
+// A lost device is tried again about once a retry period (a device closed to make room for
+// another at once), and the voices are rebuilt once it is back.
+void SoundBank::OpenAgain(int period) {
+  const std::uint64_t token = ++lastToken;
+  const std::uint32_t next = output->Open(period, FillFor(token));
+  if (next == 0) {
+    lost = true;
+    retryAt = std::chrono::steady_clock::now() + timings.retry;
+    return;
+  }
+  if (lost) ResumeAfterLoss();
+  lost = false;
+  HandOver(token, period);
+  device = next;
+  devicePeriod = period;
+}
+
+void SoundBank::CloseDevice() {
+  HandOver(0, 0);
+  output->Close(device);
+  device = 0;
+  devicePeriod = 0;
+}
+
+// The voices are rebuilt from the library file; what loops (the music while no game runs) goes
+// on from where it was, and the effects asked for while the device was away are dropped rather
+// than played late. When the file cannot be read again, the voices held are kept.
+void SoundBank::ResumeAfterLoss() {
+  std::vector<SoundVoice> rebuilt;
+  try {
+    rebuilt = BuildVoices();
+  } catch (const std::exception&) {
+    rebuilt.clear();
+  }
+  std::lock_guard lock(mutex);
+  if (rebuilt.size() != voices.size()) rebuilt.clear();
+  for (std::size_t i = 0; i < rebuilt.size(); ++i) {
+    SoundVoice& now = rebuilt[i];
+    const SoundVoice& was = voices[i];
+    now.muted = was.muted;
+    now.looping = was.looping;
+    now.playing = was.playing && was.looping;
+    if (now.playing) now.position = std::min(was.position, now.FrameCount());
+  }
+  if (rebuilt.empty()) {
+    for (SoundVoice& voice : voices) voice.playing = voice.playing && voice.looping;
+    return;
+  }
+  std::swap(rebuilt, voices);
+}
+
+// The period the device should have now. During a game the short device stays open even in its
+// silences: a device opened for an effect would be linked to the output only after the effect
+// had begun on some sound servers (PipeWire), and heard late and cut. Outside a game the music
+// has the long device, once the effects still sounding (the lost game's) have played out.
+int SoundBank::WantedPeriod() {
+  std::lock_guard lock(mutex);
+  if (gameRunning) return timings.playPeriod;
+  if (EffectSounding() && device != 0) return devicePeriod;
+  return timings.musicPeriod;
+}
+
+bool SoundBank::EffectSounding() const {
+  return std::any_of(voices.begin(), voices.end(), [](const SoundVoice& voice) {
+    return voice.playing && !voice.looping && !voice.muted;
+  });
+}
+
+// While a game runs only a device of the short period mixes, so that no effect is late. Token 0
+// hands the mixing to nobody.
+void SoundBank::HandOver(std::uint64_t token, int period) {
+  std::lock_guard lock(mutex);
+  const bool tooLong = gameRunning && !records && period > timings.playPeriod;
+  mixingToken = tooLong ? 0 : token;
+  mixingPeriod = period;
+}
+
+AudioOutput::Fill SoundBank::FillFor(std::uint64_t token) {
+  return [this, token](std::int16_t* out, std::size_t frames) { MixFor(token, out, frames); };
+}
+
+void SoundBank::MixFor(std::uint64_t token, std::int16_t* out, std::size_t frames) {
+  std::lock_guard lock(mutex);
+  if (token == mixingToken) {
+    Mix(out, frames);
+  } else {
+    std::fill(out, out + frames * kDeviceChannels, std::int16_t{0});
+  }
+}
+
+}  // namespace zandrel

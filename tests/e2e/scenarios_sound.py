@@ -1,0 +1,188 @@
+"""The game on a real sound server: a private PulseAudio (or PipeWire) server with a null sink,
+recorded from its monitor. The music of the idle screen, the start sound after F1, a shot at its
+header volume, and the server killed and started again while a game runs or while idle: no
+message box, the game goes on, and the sound comes back by itself."""
+
+import os
+import subprocess
+import time
+
+import common
+import sound_server
+from harness import wait_until
+from layout import Layout
+
+MUSIC_SLOT, START_SLOT, SHOT_SLOT = 9, 8, 4
+HEARD_RMS = 400      # an effect or the music
+QUIET_RMS = 60       # nothing sounding
+LEVEL_TOLERANCE_DB = 0.5
+DOWN_SECONDS = 3.0
+
+
+def launch(s, env):
+    """Starts the game with the sound server's environment and SDL's own choice of driver."""
+    env = dict(env)
+    env.pop("SDL_AUDIODRIVER", None)
+    log = open(os.path.join(s.out, "game.log"), "a")
+    s.game = subprocess.Popen([s.game_binary], cwd=s.work, env=env, stdout=log, stderr=log)
+    s.procs.append(s.game)
+
+
+def start_game_window(s, server):
+    for n in (1, 2, 3, 4):  # every kill clears a level
+        s.install_level("corridor.qwe", n)
+    s.install_sounds()
+    launch(s, server.env(s.env))
+    window = s.wait_maximised(15)
+    s.report.require(window is not None, "the window is maximised to fill the screen",
+                     common.describe_windows(s))
+    if not s.wm:
+        s.focus(window)
+    return Layout(*s.size)
+
+
+def recorder(s, server, name):
+    rec = sound_server.Recorder(server.env(os.environ), os.path.join(s.out, name))
+    s.report.require(rec.wait_started(), "parec records the null sink's monitor")
+    return rec
+
+
+def window_rms(rec, start, end):
+    samples = rec.samples()
+    return sound_server.rms(sound_server.left(samples, int(start * 44100), int(end * 44100)))
+
+
+def expect_sound(s, rec, slot, mark, what, within=0.5):
+    """Finds a library sound in the recording after a mark; checks its level. Returns the delay
+    from the mark to its first frame, in seconds, or None."""
+    r = s.report
+    sound, volume = sound_server.library_sound(os.path.join(s.data_dir, "sndfx.sdl"), slot)
+    wait_until(lambda: rec.mark() > mark + within + len(sound) / 44100 + 0.1, 5)
+    samples = rec.samples()
+    start = int(mark * 44100)
+    at = sound_server.find_sound(samples, sound, start, start + int(within * 44100))
+    if not r.expect(at is not None, f"{what} is heard", "" if at else f"nothing within {within} s"):
+        return None
+    delay = at / 44100 - mark
+    level = sound_server.level_db(samples, sound, at)
+    r.expect(abs(level) <= LEVEL_TOLERANCE_DB,
+             f"{what} plays at its header volume ({volume / 100:+.1f} dB)",
+             f"{level:+.2f} dB from it, {delay * 1000:.0f} ms after the key")
+    return delay
+
+
+def no_box_while(s, seconds):
+    """Watches for a message box for a while; True when none opened."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if s.message_box(0):
+            s.screenshot("message-box")
+            return False
+        time.sleep(0.1)
+    return True
+
+
+def walk_to_the_opening(s, lay):
+    s.key("Right")
+    wait_until(lambda: 8 in common.cells_of(s.grab(), lay, "player", 2), 3)
+    time.sleep(0.5)
+
+
+def play(s, server_kind="pulse"):
+    r = s.report
+    server = make_server(s, server_kind)
+    r.require(server.start(), f"a private {server_kind} server starts")
+    try:
+        rec = recorder(s, server, "sound-1.raw")
+        lay = start_game_window(s, server)
+        time.sleep(1.5)
+        mark = rec.mark()
+        r.expect(window_rms(rec, mark - 1.0, mark) > HEARD_RMS, "the idle music is heard")
+        mark = rec.mark()
+        s.key("F1")
+        expect_sound(s, rec, START_SLOT, mark, "F1: the start sound")
+        wait_until(lambda: rec.mark() > mark + 2.0, 5)
+        quiet = window_rms(rec, mark + 1.5, mark + 2.0)
+        r.expect(quiet < QUIET_RMS, "F1 stops the music", f"rms {quiet:.0f} after the start sound")
+        walk_to_the_opening(s, lay)
+        mark = rec.mark()
+        s.key("space")
+        expect_sound(s, rec, SHOT_SLOT, mark, "space: the shot sound")
+        time.sleep(1.0)
+        kill_during_play(s, server, rec, lay)
+    finally:
+        server.stop()
+
+
+def kill_during_play(s, server, rec, lay):
+    """The server goes while the player walks and shoots: the shot's and the kill's requests
+    find no device."""
+    r = s.report
+    server.kill()
+    rec.stop()
+    r.note(f"sound server {server_name(server)} killed during play")
+    down = time.monotonic()
+    score = s.grab().region(*lay.score)
+    walk_to_the_opening(s, lay)
+    r.expect(8 in common.cells_of(s.grab(), lay, "player", 2),
+             "the player walks while the server is away")
+    s.key("space")
+    r.expect(wait_until(lambda: s.grab().region(*lay.score) != score, 2.5) is not None,
+             "the shot fired while the server is away scores")
+    r.expect(no_box_while(s, DOWN_SECONDS - (time.monotonic() - down)),
+             "no message box while the server is away")
+    r.expect(s.alive(), "the game runs on without its sound server")
+    r.require(server.start(), "the sound server starts again")
+    rec = recorder(s, server, "sound-2.raw")
+    r.expect(no_box_while(s, 1.5), "no message box once the server is back")
+    walk_to_the_opening(s, lay)
+    mark = rec.mark()
+    s.key("space")
+    expect_sound(s, rec, SHOT_SLOT, mark, "the next shot after the restart")
+    rec.stop()
+
+
+def idle_restart(s):
+    r = s.report
+    server = make_server(s, "pulse")
+    r.require(server.start(), "a private pulse server starts")
+    try:
+        rec = recorder(s, server, "sound-1.raw")
+        start_game_window(s, server)
+        time.sleep(1.5)
+        mark = rec.mark()
+        r.expect(window_rms(rec, mark - 1.0, mark) > HEARD_RMS, "the idle music is heard")
+        server.kill()
+        rec.stop()
+        r.note("sound server killed while idle")
+        r.expect(no_box_while(s, DOWN_SECONDS), "no message box while the server is away")
+        r.require(server.start(), "the sound server starts again")
+        restarted = time.monotonic()
+        rec = recorder(s, server, "sound-2.raw")
+        back = wait_until(lambda: rec.mark() > 0.1 and
+                          window_rms(rec, rec.mark() - 0.1, rec.mark()) > HEARD_RMS, 5)
+        after = time.monotonic() - restarted
+        r.expect(back is not None and after <= 3.0, "the music comes back within 3 s",
+                 f"after {after:.1f} s")
+        r.expect(s.message_box(0) is None and s.alive(), "no message box, the game still runs")
+        rec.stop()
+    finally:
+        server.stop()
+
+
+def server_name(server):
+    return "pulseaudio" if isinstance(server, sound_server.PulseServer) else "pipewire"
+
+
+def make_server(s, kind):
+    base = sound_server.private_dir(s.out, kind)
+    if kind == "pulse":
+        return sound_server.PulseServer(base)
+    return sound_server.PipeWireServer(base, pulse=True)
+
+
+SCENARIOS = {
+    "sound-server-play": lambda s: play(s, "pulse"),
+    "sound-server-idle": idle_restart,
+    "sound-server-pipewire": lambda s: play(s, "pipewire"),
+}

@@ -1,0 +1,298 @@
+"""Private sound servers for the tests: a PulseAudio server or PipeWire (with its session manager
+and, if asked, its PulseAudio service), each with a null sink called out in a runtime directory
+of its own, and a recorder of what reaches that sink, read as it arrives."""
+
+import array
+import math
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import threading
+import time
+
+RATE = 44100
+FRAME_BYTES = 4  # S16LE stereo
+
+
+def private_dir(parent, name):
+    path = os.path.join(parent, name)
+    os.makedirs(path, mode=0o700, exist_ok=True)
+    os.chmod(path, 0o700)
+    return path
+
+
+class PulseServer:
+    """pulseaudio -n with a null sink; its clients find it through XDG_RUNTIME_DIR alone."""
+
+    def __init__(self, base):
+        self.base = base
+        self.runtime = private_dir(base, "runtime")
+        self.home = private_dir(base, "home")
+        # A client that finds no server must not start one of its own in our runtime directory.
+        self.client_conf = os.path.join(base, "client.conf")
+        with open(self.client_conf, "w") as f:
+            f.write("autospawn = no\n")
+        self.proc = None
+        self.starts = 0
+
+    def env(self, base_env):
+        return dict(base_env, XDG_RUNTIME_DIR=self.runtime, HOME=self.home,
+                    PULSE_CLIENTCONFIG=self.client_conf)
+
+    def start(self, timeout=10):
+        self.starts += 1
+        log = open(os.path.join(self.base, f"pulseaudio-{self.starts}.log"), "w")
+        self.proc = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+             "-L", "module-null-sink sink_name=out rate=44100",
+             "-L", "module-native-protocol-unix"],
+            env=self.env(os.environ), stdout=log, stderr=log)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.proc.poll() is not None:
+                return False
+            if subprocess.run(["pactl", "info"], env=self.env(os.environ),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+                return True
+            time.sleep(0.05)
+        return False
+
+    def kill(self):
+        """Kills the server outright, as a crash would: its socket file stays behind."""
+        if self.proc and self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGKILL)
+            self.proc.wait()
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(3)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+    def cpu_seconds(self):
+        return cpu_seconds(self.proc.pid)
+
+
+class PipeWireServer:
+    """pipewire and wireplumber on a private session bus, with a null sink named out; with
+    pulse=True pipewire-pulse serves PulseAudio clients too."""
+
+    def __init__(self, base, pulse=False):
+        self.base = base
+        self.runtime = private_dir(base, "runtime")
+        self.home = private_dir(base, "home")
+        self.config = private_dir(base, "config")
+        self.pulse = pulse
+        self.procs = []
+        self.bus = None
+        conf = private_dir(self.config, "pipewire/pipewire.conf.d")
+        with open(os.path.join(conf, "null-sink.conf"), "w") as f:
+            f.write("context.objects = [\n"
+                    "  { factory = adapter args = { factory.name = support.null-audio-sink\n"
+                    "    node.name = out media.class = Audio/Sink audio.position = [ FL FR ]\n"
+                    "    audio.rate = 44100 monitor.channel-volumes = true } }\n]\n")
+
+    def env(self, base_env):
+        env = dict(base_env, XDG_RUNTIME_DIR=self.runtime, HOME=self.home,
+                   XDG_CONFIG_HOME=self.config, PIPEWIRE_RUNTIME_DIR=self.runtime)
+        if self.bus:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus
+        return env
+
+    def start(self, timeout=10):
+        """Starts the session bus once, then the servers; again after kill()."""
+        if not self.bus and not self.start_bus():
+            return False
+        self.procs = []
+        for name in ["pipewire", "wireplumber"] + (["pipewire-pulse"] if self.pulse else []):
+            log = open(os.path.join(self.base, f"{name}.log"), "a")
+            self.procs.append(subprocess.Popen([name], env=self.env(os.environ), stdout=log,
+                                               stderr=log))
+            time.sleep(0.3)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if any(p.poll() is not None for p in self.procs):
+                return False
+            listing = subprocess.run(["pw-cli", "ls", "Node"], capture_output=True, text=True,
+                                     env=self.env(os.environ)).stdout
+            if "node.name = \"out\"" in listing:
+                return True
+            time.sleep(0.1)
+        return False
+
+    def start_bus(self):
+        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
+                              "--print-pid=1"], capture_output=True, text=True,
+                             env=self.env(os.environ))
+        if bus.returncode != 0:
+            return False
+        address, pid = bus.stdout.split()
+        self.bus, self.bus_pid = address, int(pid)
+        return True
+
+    def kill(self):
+        """Kills every server outright, as a crash would."""
+        for p in self.procs:
+            if p.poll() is None:
+                p.send_signal(signal.SIGKILL)
+                p.wait()
+
+    def stop(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(3)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        if self.bus:
+            try:
+                os.kill(self.bus_pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            self.bus = None
+
+
+class Recorder:
+    """parec of out.monitor, read by a thread as it arrives. mark() is the number of seconds
+    recorded so far: a time stamp within the recording."""
+
+    def __init__(self, env, path):
+        self.path = path
+        self.data = bytearray()
+        self.lock = threading.Lock()
+        self.proc = subprocess.Popen(
+            ["parec", "-d", "out.monitor", "--format=s16le", f"--rate={RATE}", "--channels=2",
+             "--raw", "--latency-msec=5"],
+            env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.thread = threading.Thread(target=self._read, daemon=True)
+        self.thread.start()
+
+    def _read(self):
+        while True:
+            chunk = self.proc.stdout.read1(65536)
+            if not chunk:
+                break
+            with self.lock:
+                self.data += chunk
+
+    def mark(self):
+        with self.lock:
+            return len(self.data) // FRAME_BYTES / RATE
+
+    def wait_started(self, timeout=5):
+        deadline = time.monotonic() + timeout
+        while self.mark() == 0 and time.monotonic() < deadline:
+            time.sleep(0.01)
+        return self.mark() > 0
+
+    def samples(self):
+        with self.lock:
+            raw = bytes(self.data[:len(self.data) - len(self.data) % FRAME_BYTES])
+        out = array.array("h")
+        out.frombytes(raw)
+        return out
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            self.proc.wait()
+        self.thread.join(2)
+        with open(self.path, "wb") as f:
+            f.write(self.data)
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+# --- the sounds the game should play -------------------------------------------------------------
+
+def library_sound(path, slot):
+    """The left channel of a mono 16-bit sound of the library as the game plays it: its samples
+    at its header volume (pan centred), rounded as the game's mixer rounds."""
+    with open(path, "rb") as f:
+        data = f.read()
+    offset = 8
+    for index in range(struct.unpack_from("<i", data, 4)[0]):
+        channels, rate = struct.unpack_from("<HI", data, offset + 2)
+        bits = struct.unpack_from("<H", data, offset + 14)[0]
+        volume, size = struct.unpack_from("<ii", data, offset + 36)
+        if index == slot:
+            if (channels, rate, bits) != (1, RATE, 16):
+                raise ValueError(f"slot {slot} is not mono 16-bit at {RATE} Hz")
+            raw = array.array("h")
+            raw.frombytes(data[offset + 44:offset + 44 + size])
+            gain = 10 ** (volume / 2000)
+            return [round(v * gain) for v in raw], volume
+        offset += 44 + size
+    raise ValueError(f"no slot {slot}")
+
+
+def rms(values):
+    return math.sqrt(sum(v * v for v in values) / len(values)) if values else 0.0
+
+
+def left(samples, start, end):
+    return list(samples[2 * max(0, start):2 * max(0, end):2])
+
+
+def find_sound(samples, sound, start, end, threshold=200):
+    """The frame where `sound` begins in the recording between two frames: the first frame
+    louder than threshold, refined to the offset (within 10 ms) that best matches the sound.
+    None when nothing sounds there."""
+    channel = left(samples, start, end)
+    onset = next((i for i, v in enumerate(channel) if abs(v) > threshold), None)
+    if onset is None:
+        return None
+    probe = sound[:2048]
+    head = next(i for i, v in enumerate(probe) if abs(v) > threshold)
+    best, best_error = None, None
+    for shift in range(-441, 442):
+        at = onset - head + shift
+        if at < 0 or at + len(probe) > len(channel):
+            continue
+        error = sum((channel[at + i] - probe[i]) ** 2 for i in range(0, len(probe), 4))
+        if best_error is None or error < best_error:
+            best, best_error = at, error
+    return None if best is None else start + best
+
+
+def level_db(samples, sound, at):
+    """How loud the recording is where the sound plays, against the sound at its header volume."""
+    heard = rms(left(samples, at, at + len(sound)))
+    wanted = rms(sound)
+    return 20 * math.log10(max(heard, 1e-9) / wanted)
+
+
+def scratch(prefix):
+    return tempfile.mkdtemp(prefix=prefix)
+
+
+def remove(path):
+    shutil.rmtree(path, ignore_errors=True)
+
+
+def record_pipewire(env, path, seconds):
+    """What reaches PipeWire's null sink over some seconds, as left-channel samples (pw-record of
+    the sink itself, for a PipeWire without its PulseAudio service)."""
+    proc = subprocess.Popen(["pw-record", "--target", "out", "-P", "{ stream.capture.sink = true }",
+                             "--rate", str(RATE), "--channels", "2", "--format", "s16", path],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(seconds)
+    proc.terminate()
+    proc.wait()
+    import wave
+    with wave.open(path) as w:
+        out = array.array("h")
+        out.frombytes(w.readframes(w.getnframes()))
+    return list(out[::2])

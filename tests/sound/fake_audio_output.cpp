@@ -1,0 +1,88 @@
+#include "fake_audio_output.h"
+
+namespace zandrel::testing {
+
+std::uint32_t FakeAudioOutput::Open(int periodFrames, Fill fill) {
+  std::unique_lock lock(mutex);
+  released.wait(lock, [this] { return !opensHeld; });
+  if (!serverUp || (oneDevice && !devices.empty())) {
+    log.push_back("refused " + std::to_string(periodFrames));
+    return 0;
+  }
+  devices[++lastId] = {periodFrames, std::move(fill)};
+  log.push_back("open " + std::to_string(periodFrames));
+  return lastId;
+}
+
+void FakeAudioOutput::Close(std::uint32_t device) {
+  std::lock_guard lock(mutex);
+  log.push_back("close " + std::to_string(devices.at(device).period));
+  devices.erase(device);
+}
+
+bool FakeAudioOutput::Lost(std::uint32_t device) {
+  std::lock_guard lock(mutex);
+  devices.at(device).lookedAt = true;
+  return devices.at(device).lost;
+}
+
+std::vector<std::int16_t> FakeAudioOutput::Pull(int periodFrames, std::size_t frames) {
+  Fill fill;
+  {
+    std::lock_guard lock(mutex);
+    for (auto& [id, device] : devices) {
+      if (device.period == periodFrames && !device.lost) fill = device.fill;
+    }
+  }
+  if (!fill) return {};
+  std::vector<std::int16_t> out(frames * 2);
+  fill(out.data(), frames);
+  return out;
+}
+
+void FakeAudioOutput::StopServer() {
+  std::lock_guard lock(mutex);
+  serverUp = false;
+  for (auto& [id, device] : devices) device.lost = true;
+}
+
+void FakeAudioOutput::HoldOpens() {
+  std::lock_guard lock(mutex);
+  opensHeld = true;
+}
+
+void FakeAudioOutput::ReleaseOpens() {
+  {
+    std::lock_guard lock(mutex);
+    opensHeld = false;
+  }
+  released.notify_all();
+}
+
+void FakeAudioOutput::StartServer() {
+  std::lock_guard lock(mutex);
+  serverUp = true;
+}
+
+std::vector<std::string> FakeAudioOutput::Log() {
+  std::lock_guard lock(mutex);
+  return log;
+}
+
+std::vector<int> FakeAudioOutput::OpenPeriods() {
+  std::lock_guard lock(mutex);
+  std::vector<int> periods;
+  for (const auto& [id, device] : devices) periods.push_back(device.period);
+  return periods;
+}
+
+std::vector<int> FakeAudioOutput::SettledPeriods() {
+  std::lock_guard lock(mutex);
+  std::vector<int> periods;
+  for (const auto& [id, device] : devices) {
+    if (device.lookedAt) periods.push_back(device.period);
+  }
+  return periods;
+}
+
+}  // namespace zandrel::testing

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "sound/audio_output.h"
+
+namespace zandrel::testing {
+
+// Audio devices that play only when a test pulls frames from them. The sound server can be
+// taken away (every open device is lost, no device opens) and brought back; a driver can be
+// made to hold a single device. Every open and close is logged as "open 4096", "close 1024",
+// "refused 1024".
+class FakeAudioOutput final : public AudioOutput {
+ public:
+  std::uint32_t Open(int periodFrames, Fill fill) override;
+  void Close(std::uint32_t device) override;
+  bool Lost(std::uint32_t device) override;
+  bool Records() const override { return records; }
+
+  // Pulls `frames` frames from the one open device of that period, as its thread would; empty
+  // when there is none.
+  std::vector<std::int16_t> Pull(int periodFrames, std::size_t frames);
+  void StopServer();
+  void StartServer();
+  void HoldOneDevice() { oneDevice = true; }
+  // While held, every open waits, as on a sound server that is slow to answer.
+  void HoldOpens();
+  void ReleaseOpens();
+  std::vector<std::string> Log();
+  // The periods of the open devices, in the order they were opened.
+  std::vector<int> OpenPeriods();
+  // The same for the devices the bank has since looked at: it does so once it has handed the
+  // mixing over to them.
+  std::vector<int> SettledPeriods();
+
+  bool records = false;
+
+ private:
+  struct Device {
+    int period;
+    Fill fill;
+    bool lost = false;
+    bool lookedAt = false;
+  };
+
+  std::mutex mutex;
+  std::map<std::uint32_t, Device> devices;
+  std::vector<std::string> log;
+  std::uint32_t lastId = 0;
+  bool serverUp = true;
+  bool oneDevice = false;
+  bool opensHeld = false;
+  std::condition_variable released;
+};
+
+}  // namespace zandrel::testing

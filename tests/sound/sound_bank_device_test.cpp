@@ -1,0 +1,277 @@
+// The bank's device over a fake output that plays only when the test pulls frames: the period
+// sized to what plays, the switch at the start and end of a game, and a device lost at each
+// point (while idle, during a game, during the switch) and found again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fake_audio_output.h"
+#include "sound/sound_bank.h"
+
+namespace zandrel {
+namespace {
+
+using testing::FakeAudioOutput;
+using Log = std::vector<std::string>;
+using Periods = std::vector<int>;
+
+// The test library's two sounds: the first stands for the music, the second for an effect.
+constexpr SoundSlot kMusicSlot = SoundSlot::EnemyFires;
+constexpr SoundSlot kEffectSlot = SoundSlot::PlayerHit;
+constexpr int kEffectLevel = 1000;
+constexpr std::size_t kEffectFrames = 2205;
+
+LibrarySound Mono(const std::vector<std::int16_t>& values) {
+  LibrarySound sound{PcmHeader(1, 44100, 16), {}};
+  for (std::int16_t v : values) {
+    sound.samples.push_back(static_cast<std::uint8_t>(v & 0xff));
+    sound.samples.push_back(static_cast<std::uint8_t>((v >> 8) & 0xff));
+  }
+  return sound;
+}
+
+// 1, 2, 3 …: every sample tells how far the music has played.
+LibrarySound Ramp(int length) {
+  std::vector<std::int16_t> values(static_cast<std::size_t>(length));
+  for (int i = 0; i < length; ++i)
+    values[static_cast<std::size_t>(i)] = static_cast<int16_t>(i + 1);
+  return Mono(values);
+}
+
+LibrarySound Level(std::int16_t value, std::size_t frames) {
+  return Mono(std::vector<std::int16_t>(frames, value));
+}
+
+bool WaitFor(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+class SoundBankDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir);
+    WriteSoundLibrary(library, {Ramp(30000), Level(kEffectLevel, kEffectFrames)});
+    DeviceTimings timings;
+    timings.musicPeriod = 4096;
+    timings.playPeriod = 1024;
+    timings.watch = std::chrono::milliseconds(2);
+    timings.retry = std::chrono::milliseconds(40);
+    Build(timings);
+  }
+
+  void Build(const DeviceTimings& timings) {
+    bank.reset();
+    auto owned = std::make_unique<FakeAudioOutput>();
+    output = owned.get();
+    bank = std::make_unique<SoundBank>(std::move(owned), timings);
+    bank->LoadSoundLibrary(library);
+    bank->AttachSoundLibrary();
+  }
+
+  void TearDown() override {
+    bank.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  // The left channel of what the device of that period plays next.
+  std::vector<int> Play(int period, std::size_t frames) {
+    const std::vector<std::int16_t> out = output->Pull(period, frames);
+    std::vector<int> left;
+    for (std::size_t i = 0; i < out.size(); i += 2) left.push_back(out[i]);
+    return left;
+  }
+
+  // Waits until the device of that period is the only one and plays.
+  bool OnlyOpen(int period) {
+    return WaitFor([&] {
+      return output->OpenPeriods() == Periods{period} &&
+             output->SettledPeriods() == Periods{period};
+    });
+  }
+
+  void StartGame() {
+    bank->StopSound(kMusicSlot);
+    bank->SetGameRunning(true);
+    bank->PlayOnce(kEffectSlot);
+  }
+
+  std::string dir = ::testing::TempDir() + "sound_bank_device_test_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::string library = dir + "/library.sdl";
+  FakeAudioOutput* output = nullptr;
+  std::unique_ptr<SoundBank> bank;
+};
+
+std::vector<int> Counting(int first, std::size_t count) {
+  std::vector<int> values(count);
+  for (std::size_t i = 0; i < count; ++i) values[i] = first + static_cast<int>(i);
+  return values;
+}
+
+TEST_F(SoundBankDeviceTest, StartOpensTheShortPeriodBeforeClosingTheLongOne) {
+  EXPECT_EQ(output->Log(), (Log{"open 4096"}));
+  bank->PlayLooped(kMusicSlot);
+  EXPECT_EQ(Play(4096, 4096), Counting(1, 4096));
+  bank->SetGameRunning(true);
+  // From the start of the game the long device, while it is still open, mixes nothing.
+  const std::vector<int> tail = Play(4096, 512);
+  EXPECT_TRUE(tail.empty() || tail == std::vector<int>(512, 0));
+  bank->StopSound(kMusicSlot);
+  // The watcher may look before the start sound is asked for; the game's start alone must keep
+  // it from closing the long device with nothing to follow it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  bank->PlayOnce(kEffectSlot);
+  ASSERT_TRUE(OnlyOpen(1024));
+  EXPECT_EQ(output->Log(), (Log{"open 4096", "open 1024", "close 4096"}));
+  EXPECT_EQ(Play(1024, 1024), std::vector<int>(1024, kEffectLevel))
+      << "the start sound plays from its first frame";
+}
+
+TEST_F(SoundBankDeviceTest, ADriverThatHoldsOneDeviceClosesTheOldOneFirst) {
+  output->HoldOneDevice();
+  StartGame();
+  ASSERT_TRUE(OnlyOpen(1024));
+  EXPECT_EQ(output->Log(), (Log{"open 4096", "refused 1024", "close 4096", "open 1024"}));
+}
+
+// Slot 3 at game over plays whole on the short device; the music it overlaps goes on from
+// where the game stopped it, on the long device too.
+TEST_F(SoundBankDeviceTest, GameOverSwitchesBackOnceTheLastEffectHasPlayed) {
+  bank->PlayLooped(kMusicSlot);
+  Play(4096, 4096);
+  StartGame();
+  ASSERT_TRUE(OnlyOpen(1024));
+  Play(1024, 1024);
+  bank->PlayOnce(kEffectSlot);
+  bank->PlayLooped(kMusicSlot);
+  bank->SetGameRunning(false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(output->OpenPeriods(), Periods{1024}) << "the effect still sounds";
+  std::vector<int> heard;
+  for (int i = 0; i < 3; ++i) {
+    const std::vector<int> part = Play(1024, 1024);
+    heard.insert(heard.end(), part.begin(), part.end());
+  }
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    const int music = 4097 + static_cast<int>(i);
+    ASSERT_EQ(heard[i], music + (i < kEffectFrames ? kEffectLevel : 0)) << "frame " << i;
+  }
+  ASSERT_TRUE(OnlyOpen(4096));
+  EXPECT_EQ(output->Log().back(), "close 1024");
+  EXPECT_EQ(Play(4096, 100), Counting(4097 + 3072, 100));
+}
+
+TEST_F(SoundBankDeviceTest, ARecordingOutputKeepsItsOneDevice) {
+  bank.reset();
+  auto owned = std::make_unique<FakeAudioOutput>();
+  owned->records = true;
+  output = owned.get();
+  bank = std::make_unique<SoundBank>(std::move(owned),
+                                     DeviceTimings{4096, 1024, std::chrono::milliseconds(2)});
+  bank->SetGameRunning(true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  bank->SetGameRunning(false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(output->Log(), (Log{"open 1024"}));
+}
+
+TEST(SoundBankDevice, NoDeviceAtCreationFailsAsBefore) {
+  auto owned = std::make_unique<FakeAudioOutput>();
+  owned->StopServer();
+  try {
+    SoundBank bank(std::move(owned));
+    ADD_FAILURE() << "the bank opened without a device";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Failed to Create DirectSound");
+  }
+}
+
+struct LossCase {
+  const char* name;
+  bool inGame;        // a game runs when the device is lost
+  bool duringSwitch;  // the device is lost as the game starts
+  int reopenedPeriod;
+  bool musicResumes;
+};
+
+class DeviceLoss : public SoundBankDeviceTest, public ::testing::WithParamInterface<LossCase> {};
+
+// While the device is away every request goes on quietly; it is tried again about once a
+// retry period and, once back, plays what should sound now: the music from where it was, and
+// none of the effects asked for meanwhile.
+TEST_P(DeviceLoss, RequestsGoOnQuietlyAndTheDeviceComesBackWithWhatShouldSound) {
+  const LossCase& c = GetParam();
+  bank->PlayLooped(kMusicSlot);
+  Play(4096, 4096);
+  if (c.inGame) {
+    StartGame();
+    ASSERT_TRUE(OnlyOpen(1024));
+  }
+  output->StopServer();
+  const auto lostAt = std::chrono::steady_clock::now();
+  if (c.duringSwitch) StartGame();
+  bank->PlayOnce(kEffectSlot);
+  bank->StopSound(SoundSlot::EnemyDestroyed);
+  ASSERT_TRUE(WaitFor([&] { return output->OpenPeriods().empty(); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  output->StartServer();
+  ASSERT_TRUE(OnlyOpen(c.reopenedPeriod));
+  const double lostFor =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - lostAt).count();
+  int refused = 0;
+  for (const std::string& line : output->Log()) refused += line.rfind("refused", 0) == 0;
+  EXPECT_GE(refused, 2);
+  EXPECT_LE(refused, static_cast<int>(lostFor / 0.040) + 2) << "tried no more than once a retry";
+  const std::vector<int> heard = Play(c.reopenedPeriod, 1000);
+  EXPECT_EQ(heard, c.musicResumes ? Counting(4097, 1000) : std::vector<int>(1000, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachPoint, DeviceLoss,
+                         ::testing::Values(LossCase{"WhileIdle", false, false, 4096, true},
+                                           LossCase{"DuringAGame", true, false, 1024, false},
+                                           LossCase{"DuringTheSwitch", false, true, 1024, false}),
+                         [](const ::testing::TestParamInfo<LossCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(SoundBankDeviceTest, TheVoicesComeBackFromTheLibraryFileAsItIsNow) {
+  bank->PlayLooped(kMusicSlot);
+  WriteSoundLibrary(library, {Level(700, 30000), Level(kEffectLevel, kEffectFrames)});
+  output->StopServer();
+  ASSERT_TRUE(WaitFor([&] { return output->OpenPeriods().empty(); }));
+  output->StartServer();
+  ASSERT_TRUE(OnlyOpen(4096));
+  EXPECT_EQ(Play(4096, 100), std::vector<int>(100, 700));
+}
+
+// A sound server that takes its time to answer holds up the watcher only: every request and
+// the game's start return while the device is still being opened.
+TEST_F(SoundBankDeviceTest, RequestsDoNotWaitForADeviceThatIsSlowToOpen) {
+  bank->PlayLooped(kMusicSlot);
+  output->HoldOpens();
+  output->StopServer();
+  ASSERT_TRUE(WaitFor([&] { return output->OpenPeriods().empty(); }));
+  output->StartServer();
+  StartGame();
+  bank->PlayOnce(kEffectSlot);
+  bank->PlayLooped(kMusicSlot);
+  bank->SetGameRunning(false);
+  bank->AttachSoundLibrary();
+  output->ReleaseOpens();
+  EXPECT_TRUE(OnlyOpen(4096));
+}
+
+}  // namespace
+}  // namespace zandrel
