@@ -21,6 +21,12 @@ def start_idle(s, levels="shipped", sounds=True):
     s.window = window
     if not s.wm:
         s.focus(window)  # without a window manager nobody hands out the keyboard focus
+    else:
+        # Keys typed before the window manager has handed the new window the focus would go
+        # elsewhere; on a busy machine that moment can come well after the window is mapped.
+        focused = wait_until(lambda: s.x.input_focus() == window, 5)
+        s.report.require(focused, "the window manager gives the window the keyboard focus",
+                         f"focus 0x{s.x.input_focus():x}")
     return Layout(*s.size)
 
 
