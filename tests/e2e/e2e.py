@@ -5,7 +5,6 @@ usage: e2e.py --game BIN --data DIR --out DIR [--wm] [--size WxH] [--server S] S
 
 import argparse
 import sys
-import traceback
 
 import harness
 import scenarios_desktop
@@ -37,24 +36,7 @@ def main():
     size = tuple(int(n) for n in args.size.split("x"))
     session = harness.Session(args.out, args.game, args.data, wm=args.wm, size=size,
                               server=args.server)
-    report = session.report
-    try:
-        session.start_display()
-        SCENARIOS[args.scenario](session)
-    except harness.CheckFailed as failed:
-        if str(failed) not in report.failures:  # a step that could not go on, not a check
-            report.expect(False, str(failed))
-    except Exception:  # a broken step is a failed test, with its trace kept in the report
-        report.failures.append("scenario raised")
-        report.note("ERROR\n" + traceback.format_exc())
-    finally:
-        session.close()
-    if report.failures:
-        report.note(f"{len(report.failures)} check(s) failed: " + "; ".join(report.failures))
-        report.note(f"screenshots, audio and logs: {session.out}")
-        return 1
-    report.note("all checks passed")
-    return 0
+    return harness.run_scenario(session, SCENARIOS[args.scenario])
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ import shutil
 import signal
 import subprocess
 import time
+import traceback
 import wave
 
 import audio
@@ -60,6 +61,28 @@ def wait_until(condition, timeout, interval=0.02):
         if time.monotonic() >= deadline:
             return None
         time.sleep(interval)
+
+
+def run_scenario(session, scenario):
+    """Runs one scenario on its own display and reports it; returns the exit status (0 passed)."""
+    report = session.report
+    try:
+        session.start_display()
+        scenario(session)
+    except CheckFailed as failed:
+        if str(failed) not in report.failures:  # a step that could not go on, not a check
+            report.expect(False, str(failed))
+    except Exception:  # a broken step is a failed test, with its trace kept in the report
+        report.failures.append("scenario raised")
+        report.note("ERROR\n" + traceback.format_exc())
+    finally:
+        session.close()
+    if report.failures:
+        report.note(f"{len(report.failures)} check(s) failed: " + "; ".join(report.failures))
+        report.note(f"screenshots and logs: {session.out}")
+        return 1
+    report.note("all checks passed")
+    return 0
 
 
 class Session:

@@ -10,7 +10,6 @@ keys  keys reach the game at start, without a click: F1 starts a game"""
 import argparse
 import sys
 import time
-import traceback
 
 import common
 import harness
@@ -136,24 +135,7 @@ def main():
 
     session = weston.WestonSession(args.out, args.game, args.data, args.platform, size,
                                    keyboard=args.scenario == "keys")
-    report = session.report
-    try:
-        session.start_display()
-        SCENARIOS[args.scenario](session)
-    except harness.CheckFailed as failed:
-        if str(failed) not in report.failures:  # a step that could not go on, not a check
-            report.expect(False, str(failed))
-    except Exception:  # a broken step is a failed test, with its trace kept in the report
-        report.failures.append("scenario raised")
-        report.note("ERROR\n" + traceback.format_exc())
-    finally:
-        session.close()
-    if report.failures:
-        report.note(f"{len(report.failures)} check(s) failed: " + "; ".join(report.failures))
-        report.note(f"screenshots and logs: {session.out}")
-        return 1
-    report.note("all checks passed")
-    return 0
+    return harness.run_scenario(session, SCENARIOS[args.scenario])
 
 
 if __name__ == "__main__":
