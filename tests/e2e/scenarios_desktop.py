@@ -154,7 +154,9 @@ def remembered(s):
     common.start_idle(s)
     r = s.report
     s.key("F8", "F11")
-    framed = wait_until(lambda: s.x.geometry(s.main_window(0))[2:] == (1008, 720), 5)
+    # The switch makes the native window anew: for a moment no game window is mapped.
+    framed = wait_until(lambda: (lambda w: w and s.x.geometry(w)[2:] == (1008, 720))(
+        s.main_window(0)), 5)
     r.expect(framed is not None, "F11 gives a window of the layout's size beside its frame",
              common.describe_windows(s))
     s.screenshot("windowed")
