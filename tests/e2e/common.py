@@ -30,6 +30,13 @@ def start_idle(s, levels="shipped", sounds=True):
     return Layout(*s.size)
 
 
+def start_game(s, lay):
+    """F1 from the idle screen; goes on once level 1 is drawn on the board."""
+    s.key("F1")
+    s.report.require(wait_for_board(s, lay, lambda im: level_drawn(im, lay), 3) is not None,
+                     "F1 draws level 1")
+
+
 def describe_windows(s):
     parts = []
     for w in s.game_windows(viewable=False):

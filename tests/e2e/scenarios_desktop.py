@@ -19,9 +19,7 @@ def focus_loss(s):
     """Another window takes the focus during play: the game pauses and stays paused."""
     lay = common.start_idle(s)
     r = s.report
-    s.key("F1")
-    r.require(common.wait_for_board(s, lay, lambda im: common.level_drawn(im, lay), 3) is not None,
-              "F1 draws level 1")
+    common.start_game(s, lay)
     time.sleep(1.0)
     r.require(not common.pause_label_lit(s.grab(), lay), "the game is playing")
     # Below the side panel, clear of the board and the pause label.
@@ -132,9 +130,7 @@ def screen_change(s):
     s.env["QT_SCALE_FACTOR"] = "1"
     lay = common.start_idle(s)
     r = s.report
-    s.key("F1")
-    r.require(common.wait_for_board(s, lay, lambda im: common.level_drawn(im, lay), 3) is not None,
-              "F1 draws level 1")
+    common.start_game(s, lay)
     new_size = (1024, 768)
     subprocess.run(["xrandr", "-s", "%dx%d" % new_size], env=s.env, check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

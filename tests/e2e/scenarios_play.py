@@ -82,9 +82,7 @@ def game(s):
 def pause(s):
     lay = common.start_idle(s)
     r = s.report
-    s.key("F1")
-    r.require(common.wait_for_board(s, lay, lambda im: common.level_drawn(im, lay), 3) is not None,
-              "F1 draws level 1")
+    common.start_game(s, lay)
     time.sleep(1.0)
     s.key("p")
     time.sleep(0.3)
