@@ -75,9 +75,12 @@ def package_files(deb):
 
 def build(r, args):
     started = time.monotonic()
+    # The suite that runs this test has already built and run the unit tests; the package build
+    # skips them (`nocheck`), which halves its time on a two-core machine.
+    options = " ".join(filter(None, [os.environ.get("DEB_BUILD_OPTIONS", ""), "nocheck"]))
     ok, _ = run(r, "the packages build",
                 [os.path.join(args.source, "scripts", "build-packages"), args.packages,
-                 str(args.jobs)])
+                 str(args.jobs)], env=dict(os.environ, DEB_BUILD_OPTIONS=options))
     r.note(f"package build took {time.monotonic() - started:.0f} s")
     r.require(ok, "dpkg-buildpackage succeeded")
     debs = {}
