@@ -1,10 +1,10 @@
 #include "qt_screen_factor.h"
 
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-#include <QtGui/private/qhighdpiscaling_p.h>
-#include <qpa/qplatformscreen.h>
 
 namespace zandrel {
 

@@ -73,9 +73,9 @@ class ScreenScale : public WindowTest {
   QPoint BackgroundAt() const { return Find("Imageback")->pos(); }
   PlayState Play() const {
     Game& game = form->Model();
-    return {game.state.level,  game.state.score,           game.state.playerCell,
-            game.f1.left,      game.f1.top,                game.gauge.Progress(),
-            game.gaugeAm.Progress(), game.paused, game.TickRunning()};
+    return {game.state.level,  game.state.score,      game.state.playerCell,   game.f1.left,
+            game.f1.top,       game.gauge.Progress(), game.gaugeAm.Progress(), game.paused,
+            game.TickRunning()};
   }
 };
 
