@@ -7,7 +7,7 @@
 
 namespace zandrel {
 
-// The first time a screen is seen, Qt's factor on it is the start scale over the desktop's own.
+// The first time a screen is seen, Qt's factor on it is the start scale times the desktop's own.
 double ScreenScaleFollower::DesktopFactor(const QScreen& screen) {
   const auto [it, added] = desktopFactors.try_emplace(screen.name(), 1.0);
   if (added) it->second = QtScreenFactor(screen) / start.atStart;
