@@ -2,6 +2,7 @@
 #include <QDir>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -30,7 +31,8 @@ int ProbeAudio() {
 
 int main(int argc, char* argv[]) {
   if (argc == 2 && std::string_view(argv[1]) == "--probe-audio") return ProbeAudio();
-  if (!zandrel::ApplyWindowScale(argc, argv)) return 2;
+  const std::optional<zandrel::LayoutScale> scale = zandrel::ApplyWindowScale(argc, argv);
+  if (!scale) return 2;
   QApplication application(argc, argv);
   QApplication::setApplicationName("Zandrel");
   QApplication::setApplicationDisplayName("Zandrel");
@@ -55,6 +57,7 @@ int main(int argc, char* argv[]) {
   }
   zandrel::TMainForm mainForm(*sound);
   instance.RaiseOnRequest(&mainForm);
+  mainForm.FollowLayoutScale(*scale);
   mainForm.UseSettingsFile(zandrel::DefaultSettingsPath());
   mainForm.show();
   gamePad.Connect(mainForm);

@@ -36,9 +36,10 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
     : sound(sound),
       dataDirectory(std::move(dataDirectory)),
       random(std::move(random)),
-      pictures(QGuiApplication::primaryScreen() != nullptr
-                   ? QGuiApplication::primaryScreen()->devicePixelRatio()
-                   : 1.0) {
+      picturesRatio(QGuiApplication::primaryScreen() != nullptr
+                        ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                        : 1.0),
+      pictures(picturesRatio) {
   messageBox = [this](const QString& text) { ShowErrorBox(this, text); };
   BuildWindow();
   BuildTimers();
@@ -71,9 +72,6 @@ void TMainForm::FormCreate() {
   if (!random) random = std::make_unique<SeededRandom>(SeededRandom::FromClock());
   game = std::make_unique<Game>(*this, *random, dataDirectory);
   popup.top = -40;
-  // The view stretches the plate itself, smoothly, the first time the panel is shown; until then
-  // the copy costs nothing.
-  imageHighScore->setPixmap(pictures.Plate());
   panelSpel->Bind(*game, popup);
   ShowHighlight();
   SyncView();

@@ -14,6 +14,7 @@
 #include "game/score_popup.h"
 #include "highscore/high_score_table.h"
 #include "input/pad_target.h"
+#include "screen_scale_follower.h"
 #include "sound/sound_player.h"
 
 class QLabel;
@@ -62,6 +63,8 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   // F11: the full-screen window or an ordinary one with a frame.
   void ToggleWindowed();
   bool Windowed() const { return windowed; }
+  // The layout's scale as the game started: an automatic one follows the screen the window is on.
+  void FollowLayoutScale(LayoutScale start) { scaleFollower = ScreenScaleFollower(start); }
 
   void PlayOnce(SoundSlot slot) override;
   void ShowScorePopup(std::string_view text) override;
@@ -123,6 +126,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void WatchScreen();
   void FollowScreen(QScreen* display);
   void RefitScreen();
+  void ShowPictures();
   void PauseForAbsence();
   void MusicSwitchToSound();
   void SaveSettings();
@@ -133,7 +137,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   std::unique_ptr<Game> game;
   ScorePopup popup;
   HighScoreTable highScores;
+  qreal picturesRatio = 1;  // the device pixel ratio the pictures are drawn at
   PictureStore pictures;
+  ScreenScaleFollower scaleFollower;
   int whiteRank = kHighScoreRanks;
   QString createError;
   bool startedUp = false;

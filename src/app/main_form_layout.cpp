@@ -67,11 +67,11 @@ LabelType* Label(QWidget* parent, const char* name, QRect geometry, const QStrin
   return label;
 }
 
-QLabel* PictureView(QWidget* parent, const char* name, QRect geometry, const QPixmap& pixmap) {
+// Its picture comes from ShowPictures.
+QLabel* PictureView(QWidget* parent, const char* name, QRect geometry) {
   auto* view = new QLabel(parent);
   view->setObjectName(name);
   view->setGeometry(geometry);
-  view->setPixmap(pixmap);
   view->setScaledContents(true);
   return view;
 }
@@ -145,10 +145,27 @@ void TMainForm::BuildWindow() {
   BuildHighPanel();
   BuildSidePanel();
   SetCursors();
+  ShowPictures();
+}
+
+// Again whenever the store is drawn anew at another device pixel ratio.
+void TMainForm::ShowPictures() {
+  imageBack->setPixmap(pictures.Background());
+  // The view stretches the plate itself, smoothly, the first time the panel is shown; until then
+  // the copy costs nothing.
+  imageHighScore->setPixmap(pictures.Plate());
+  const std::array<std::pair<const char*, const QPixmap*>, 5> views = {{
+      {"Imageinfo", &pictures.Plate()},
+      {"Image619", &pictures.Tile(Picture::b9)},
+      {"Image617", &pictures.Tile(Picture::b1)},
+      {"Image618", &pictures.Tile(Picture::b10)},
+      {"Image620", &pictures.KeyHint()},
+  }};
+  for (const auto& [name, pixmap] : views) findChild<QLabel*>(name)->setPixmap(*pixmap);
 }
 
 void TMainForm::BuildMenu() {
-  imageBack = PictureView(this, "Imageback", {{0, 0}, kBackdropSize}, pictures.Background());
+  imageBack = PictureView(this, "Imageback", {{0, 0}, kBackdropSize});
   imageStart = HotSpot(this, "ImageStart", MenuSpotRect("ImageStart"));
   imageHigh = HotSpot(this, "ImageHigh", MenuSpotRect("ImageHigh"));
   imageQuit = HotSpot(this, "ImageQuit", MenuSpotRect("ImageQuit"));
@@ -172,7 +189,7 @@ void TMainForm::BuildMenu() {
 void TMainForm::BuildCreditPanel() {
   panelCredit = Panel(this, "PanelCredit", {{208, 300}, kCreditSize}, kNavy);
   panelCredit->hide();
-  PictureView(panelCredit, "Imageinfo", {{0, 0}, kCreditSize}, pictures.Plate());
+  PictureView(panelCredit, "Imageinfo", {{0, 0}, kCreditSize});
   Label(panelCredit, "Label2", {136, 47, 121, 24}, "Zandrel V1.2", Sans(19, Bold | Underline),
         kWhite);
   // The lines share one left edge under the centred title: who made it and under which licence,
@@ -196,7 +213,7 @@ void TMainForm::BuildCreditPanel() {
 void TMainForm::BuildHighPanel() {
   highPanel = Panel(this, "HighPanel", {{197, 30}, kHighPanelSize}, std::nullopt);
   highPanel->hide();
-  imageHighScore = PictureView(highPanel, "Imagehighscore", {{0, 0}, kHighPanelSize}, QPixmap());
+  imageHighScore = PictureView(highPanel, "Imagehighscore", {{0, 0}, kHighPanelSize});
   Label(highPanel, "Label6", {147, 24, 91, 20}, "High-Score", Sans(16, Bold), kWhite);
   QWidget* panel22 = Panel(highPanel, "Panel22", {40, 48, 313, 151}, Qt::black);
   constexpr std::array<int, kHighScoreRanks> kRankTops = {1, 17, 32, 48, 65, 81, 97, 113, 129};
@@ -228,7 +245,7 @@ void TMainForm::BuildSidePanel() {
   Label(panelFakta, "Label4", {42, 3, 42, 16}, "Score", Sans(13, Bold), kYellow);
   point = Label(panelFakta, "Point", {8, 18, 108, 31}, "0", Comic(19, Bold | Italic), kYellow);
   point->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  PictureView(panelFakta, "Image619", {53, 45, 20, 20}, pictures.Tile(Picture::b9));
+  PictureView(panelFakta, "Image619", {53, 45, 20, 20});
   Label(panelFakta, "Label1", {46, 70, 32, 13}, "Level", Sans(11, Bold), kOlive);
   levelText =
       Label(panelFakta, "LevelText", {26, 83, 75, 28}, "1", Comic(16, Bold | Italic), kOlive);
@@ -241,9 +258,9 @@ void TMainForm::BuildSidePanel() {
   gaugeAm->setGeometry(78, 112, 35, 82);
   Label(panelFakta, "Label3", {15, 200, 36, 13}, "Power", Sans(11, Bold), kWhite);
   Label(panelFakta, "Label5", {63, 200, 65, 13}, "Ammunition", Sans(11, Bold), kWhite);
-  PictureView(panelFakta, "Image617", {22, 216, 20, 20}, pictures.Tile(Picture::b1));
-  PictureView(panelFakta, "Image618", {86, 216, 20, 20}, pictures.Tile(Picture::b10));
-  PictureView(panelFakta, "Image620", {56, 269, 69, 76}, pictures.KeyHint());
+  PictureView(panelFakta, "Image617", {22, 216, 20, 20});
+  PictureView(panelFakta, "Image618", {86, 216, 20, 20});
+  PictureView(panelFakta, "Image620", {56, 269, 69, 76});
   Label(panelFakta, "Label11", {16, 296, 40, 16}, "Use:", Sans(13, Bold | Italic), kWhite);
 }
 

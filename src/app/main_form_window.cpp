@@ -62,8 +62,10 @@ void TMainForm::ToggleWindowed() {
 
 void TMainForm::WatchScreen() {
   if (QWindow* window = windowHandle()) {
-    connect(window, &QWindow::screenChanged, this,
-            [this](QScreen* display) { FollowScreen(display); });
+    // Queued: the window has taken its place on the new screen once the signal returns.
+    connect(
+        window, &QWindow::screenChanged, this, [this](QScreen* display) { FollowScreen(display); },
+        Qt::QueuedConnection);
   }
   FollowScreen(screen());
 }
@@ -71,17 +73,36 @@ void TMainForm::WatchScreen() {
 void TMainForm::FollowScreen(QScreen* display) {
   disconnect(screenWatch);
   if (display == nullptr) return;
-  screenWatch = connect(display, &QScreen::geometryChanged, this, [this] { RefitScreen(); });
+  // Queued: a change of size comes in several reports of the window system, all of which Qt
+  // takes at the old scale before the refit changes it.
+  screenWatch = connect(display, &QScreen::geometryChanged, this,
+                        [this] { QTimer::singleShot(0, this, [this] { RefitScreen(); }); });
   RefitScreen();
 }
 
-// A full-screen window refits its screen when the screen changes size or the window moves to
-// another one; the layout follows through the resize.
+// When the screen changes size or the window moves to another one, an automatic scale follows
+// the screen first; the pictures are drawn anew whenever the window's device pixel ratio moved.
+// Then a full-screen window refits its screen, and an ordinary one takes the layout's size at the
+// new scale; the layout follows through the resize.
 void TMainForm::RefitScreen() {
   QScreen* display = screen();
-  if (windowed || !isFullScreen() || display == nullptr) return;
-  if (geometry() == display->geometry()) return;
-  Guarded([this] { EnterFullScreen(); });
+  if (display == nullptr) return;
+  const bool rescaled = scaleFollower.Follow(*display);
+  Guarded([this, display, rescaled] {
+    if (!qFuzzyCompare(devicePixelRatioF(), picturesRatio)) {
+      picturesRatio = devicePixelRatioF();
+      pictures = PictureStore(picturesRatio);
+      ShowPictures();
+    }
+    if (rescaled) {
+      ShowInWindowMode();
+      // The native window may have kept its device pixels while the widget kept its layout
+      // pixels: the native window takes the widget's place at the new scale.
+      if (QWindow* window = windowHandle()) window->setGeometry(geometry());
+    } else if (!windowed && isFullScreen() && geometry() != display->geometry()) {
+      EnterFullScreen();
+    }
+  });
 }
 
 }  // namespace zandrel

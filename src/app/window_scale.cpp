@@ -62,7 +62,7 @@ std::optional<std::optional<double>> ParseScale(std::string_view text) {
   return std::optional<double>(value);
 }
 
-bool ApplyWindowScale(int argc, char** argv) {
+std::optional<LayoutScale> ApplyWindowScale(int argc, char** argv) {
   const ScaleArgument argument = FindScaleArgument(argc, argv);
   std::optional<double> fixed;
   if (argument.given) {
@@ -70,21 +70,21 @@ bool ApplyWindowScale(int argc, char** argv) {
     if (!parsed) {
       std::fprintf(stderr, "zandrel: --scale takes auto or 1, 1.5, 2 … 8, not '%s'\n",
                    argument.value.c_str());
-      return false;
+      return std::nullopt;
     }
     fixed = *parsed;
   }
   if (fixed) {
     SetQtScale(*fixed);
-    return true;
+    return LayoutScale{*fixed, false};
   }
   // The player's or the desktop's own Qt scale is already what they chose.
-  if (!argument.given && qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return true;
-  if (const auto screen = ProbeDesktopScreen()) {
-    const double scale = AutoScale(*screen);
-    if (scale != 1.0) SetQtScale(scale);
-  }
-  return true;
+  if (!argument.given && qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return LayoutScale{};
+  const auto screen = ProbeDesktopScreen();
+  const double scale = screen ? AutoScale(*screen) : 1.0;
+  // Set even at 1: an automatic scale asked for by name replaces one the player had set.
+  SetQtScale(scale);
+  return LayoutScale{scale, true};
 }
 
 }  // namespace zandrel

@@ -21,11 +21,18 @@ double AutoScale(DesktopScreen screen);
 // value at all.
 std::optional<std::optional<double>> ParseScale(std::string_view text);
 
+// The layout's scale as the game starts, and whether it follows the screen later (the automatic
+// scale) or stays as it was given.
+struct LayoutScale {
+  double atStart = 1;
+  bool automatic = false;
+};
+
 // Reads --scale N|auto from the command line, finds the screen when the scale is automatic, and
-// hands the scale to Qt, which fixes it when the application starts: call it before the
+// hands the scale to Qt, which takes it when the application starts: call it before the
 // application object exists. A scale the desktop or the player already set for Qt is left alone
-// unless --scale names one. False, after a message on stderr, when the option is wrong.
-bool ApplyWindowScale(int argc, char** argv);
+// unless --scale names one. Nothing, after a message on stderr, when the option is wrong.
+std::optional<LayoutScale> ApplyWindowScale(int argc, char** argv);
 
 // The screen the game will start on, asked of the platform Qt will use; nullopt when it cannot be
 // told (no display, an off-screen platform).

@@ -15,7 +15,9 @@ namespace {
 class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform, with the screens a test binary may have configured for it.
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};
@@ -89,6 +91,7 @@ void WindowTest::Open() {
   random = scripted.get();
   form = std::make_unique<TMainForm>(sound, dir.path().toStdString(), std::move(scripted));
   form->messageBox = [this](const QString& text) { messages.push_back(text); };
+  form->FollowLayoutScale(layoutScale);
   form->show();
   QApplication::processEvents();
   QApplication::processEvents();

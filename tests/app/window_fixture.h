@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/window_scale.h"
 #include "fixture_level.h"
 #include "game/random_source.h"
 #include "sound/sound_library.h"
@@ -76,6 +77,7 @@ class WindowTest : public ::testing::Test {
   ScriptedRandom* random = nullptr;  // owned by the window
   std::unique_ptr<TMainForm> form;
   std::vector<QString> messages;
+  LayoutScale layoutScale;  // the scale the window starts with: fixed at 1 unless a test says so
 };
 
 // Level 1 of the fixture: a walled room, the player at row 5 column 5, one enemy shut in a pocket

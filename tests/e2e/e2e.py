@@ -14,11 +14,13 @@ import scenarios_instances
 import scenarios_launcher_audio
 import scenarios_packs
 import scenarios_play
+import scenarios_screen_scale
 import scenarios_sound
 
 SCENARIOS = {}
 for module in (scenarios_idle, scenarios_play, scenarios_errors, scenarios_instances,
-               scenarios_packs, scenarios_desktop, scenarios_sound, scenarios_launcher_audio):
+               scenarios_packs, scenarios_desktop, scenarios_sound, scenarios_launcher_audio,
+               scenarios_screen_scale):
     SCENARIOS.update(module.SCENARIOS)
 
 

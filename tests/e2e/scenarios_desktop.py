@@ -175,7 +175,8 @@ def remembered(s):
     r.expect(rms < 30, "and the music stays off", f"rms {rms:.0f}")
     s.focus(s.main_window(0))
     s.key("F11")
-    full = wait_until(lambda: s.x.geometry(s.main_window(0)) == (0, 0) + s.size, 5)
+    full = wait_until(lambda: (lambda w: w and s.x.geometry(w) == (0, 0) + s.size)(
+        s.main_window(0)), 5)
     r.expect(full is not None, "F11 fills the screen again", common.describe_windows(s))
     s.screenshot("full-screen-again")
 

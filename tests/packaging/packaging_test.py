@@ -98,6 +98,13 @@ def build(r, args):
         files, _ = package_files(deb)
         missing = [p for p in EXPECTED[name] if p not in files]
         r.expect(not missing, f"{name} holds the games layout", f"missing {missing}")
+    # The game uses Qt's private API, which holds only for the Qt it was built with.
+    qt = subprocess.run(["pkg-config", "--modversion", "Qt6Gui"], capture_output=True,
+                        text=True).stdout.strip()
+    depends = subprocess.run(["dpkg-deb", "-f", debs["zandrel"], "Depends"], capture_output=True,
+                             text=True).stdout
+    r.expect(f"qt6-base-abi (= {qt})" in depends, f"zandrel depends on the ABI of Qt {qt}",
+             depends.strip())
     return debs
 
 

@@ -1,0 +1,64 @@
+"""The automatic scale follows the screen: xrandr switches a 1920 x 1080 screen to 1280 x 720
+during play and back, and the layout takes the scale of each size, centred, crisp and whole,
+while the game goes on."""
+
+import subprocess
+import time
+
+import common
+from harness import wait_until
+from scenarios_desktop import background_box, crisp_edges
+
+
+def box_size(box):
+    return box[2] - box[0] + 1, box[3] - box[1] + 1
+
+
+def board_moves(s, box, scale):
+    """Two looks at the board a second apart differ: the enemies still move."""
+    cell = round(20 * scale)
+    x, y = box[0] + round(180 * scale), box[1] + round(40 * scale)
+    first = s.grab().region(x, y, 22 * cell, 28 * cell)
+    time.sleep(1.0)
+    return s.grab().region(x, y, 22 * cell, 28 * cell) != first
+
+
+def check_layout(s, label, scale):
+    """The background at this scale, whole and centred on the screen, its wall edges crisp."""
+    r = s.report
+    width, height = s.size
+    expected = (round(800 * scale), round(640 * scale))
+    left, top = (width - expected[0]) // 2, (height - expected[1]) // 2
+    box = wait_until(lambda: (lambda b: b if b[:2] == (left, top) and box_size(b) == expected
+                              else None)(background_box(s.grab())), 5)
+    image = s.screenshot(label)
+    found = background_box(image)
+    r.expect(box is not None, f"the background is {expected[0]} x {expected[1]} at ({left}, {top})",
+             f"{box_size(found)} at {found[:2]}")
+    crisp_edges(s, image, found, scale)
+    r.expect(board_moves(s, found, scale), "the game goes on: the enemies move")
+
+
+def change_screen(s, size):
+    subprocess.run(["xrandr", "-s", "%dx%d" % size], env=s.env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    refit = wait_until(lambda: s.x.geometry(s.window) == (0, 0) + size, 5)
+    s.report.expect(refit is not None, "the window refits the %d x %d screen" % size,
+                    str(s.x.geometry(s.window)))
+    # The root's size as the X connection began is gone.
+    s.size = size
+    s.x.width, s.x.height = size
+
+
+def scale_follows(s):
+    common.start_idle(s)
+    s.key("F1")
+    time.sleep(1.0)
+    check_layout(s, "play-1920x1080", 1.5)
+    change_screen(s, (1280, 720))
+    check_layout(s, "play-1280x720", 1.0)
+    change_screen(s, (1920, 1080))
+    check_layout(s, "play-1920x1080-again", 1.5)
+
+
+SCENARIOS = {"scale-follows": scale_follows}
