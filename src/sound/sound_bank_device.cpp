@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "sdl_audio_output.h"
+#include "desktop_audio_output.h"
 #include "sound_bank.h"
 
 // The bank's device: opened with the music's long period, switched to the short one for a game
@@ -16,7 +16,7 @@ const int kMusicPeriod = ZANDREL_MUSIC_PERIOD;
 const int kPlayPeriod = ZANDREL_PLAY_PERIOD;
 
 SoundBank::SoundBank(std::unique_ptr<AudioOutput> output, DeviceTimings timings)
-    : output(output ? std::move(output) : std::make_unique<SdlAudioOutput>()),
+    : output(output ? std::move(output) : std::make_unique<DesktopAudioOutput>()),
       timings(timings),
       mixBuffer(static_cast<std::size_t>(timings.playPeriod) * kDeviceChannels) {
   records = this->output->Records();
