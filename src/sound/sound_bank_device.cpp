@@ -157,11 +157,18 @@ void SoundBank::ResumeAfterLoss() {
 // The period the device should have now. During a game the short device stays open even in its
 // silences: a device opened for an effect would be linked to the output only after the effect
 // had begun on some sound servers (PipeWire), and heard late and cut. Outside a game the music
-// has the long device, once the effects still sounding (the lost game's) have played out.
+// has the long device, once the effects still sounding (the lost game's) have played out: mixed,
+// and then heard, for a sound server drops what it still holds of a device that closes.
 int SoundBank::WantedPeriod() {
+  const auto now = std::chrono::steady_clock::now();
   std::lock_guard lock(mutex);
-  if (gameRunning) return timings.playPeriod;
-  if (EffectSounding() && device != 0) return devicePeriod;
+  if (gameRunning || EffectSounding()) {
+    quietSince.reset();
+    if (gameRunning) return timings.playPeriod;
+    if (device != 0) return devicePeriod;
+  }
+  if (!quietSince) quietSince = now;
+  if (device != 0 && now - *quietSince < timings.watch) return devicePeriod;
   return timings.musicPeriod;
 }
 
