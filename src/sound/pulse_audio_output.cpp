@@ -122,8 +122,8 @@ void PulseAudioOutput::Disconnect() {
 pa_stream* PulseAudioOutput::ConnectStream(int periodFrames, Stream& owner) {
   const pa_sample_spec format{PA_SAMPLE_S16NE, kDeviceRate, kDeviceChannels};
   pa_proplist* properties = StreamProperties();
-  pa_stream* stream = pa_stream_new_with_proplist(context, kStreamName, &format, nullptr,
-                                                  properties);
+  pa_stream* stream =
+      pa_stream_new_with_proplist(context, kStreamName, &format, nullptr, properties);
   pa_proplist_free(properties);
   if (stream == nullptr) return nullptr;
   pa_stream_set_state_callback(stream, &SignalStream, loop);
@@ -135,9 +135,10 @@ pa_stream* PulseAudioOutput::ConnectStream(int periodFrames, Stream& owner) {
   attributes.prebuf = static_cast<std::uint32_t>(-1);
   attributes.minreq = buffer.requestBytes;
   attributes.fragsize = static_cast<std::uint32_t>(-1);
-  // The latency asked for is the whole of it, the sink's part included.
-  bool playing = pa_stream_connect_playback(stream, nullptr, &attributes,
-                                            PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) >= 0;
+  const pa_stream_flags_t flags =
+      buffer.adjustLatency ? PA_STREAM_ADJUST_LATENCY : PA_STREAM_NOFLAGS;
+  bool playing =
+      pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) >= 0;
   while (playing) {
     const pa_stream_state_t state = pa_stream_get_state(stream);
     if (state == PA_STREAM_READY) break;

@@ -1,9 +1,10 @@
 // The buffer our PulseAudio stream asks for, against what the server makes of it: with latency
-// adjustment it gives the sink what is left of the latency once twice the request is set aside,
-// and a sink left with nothing is driven as fast as it can go.
+// adjustment it gives the sink what is left of the latency once twice the request is set aside
+// (a sink left with nothing is driven as fast as it can go); without, twice what is left.
 #include <gtest/gtest.h>
 
 #include "sound/pulse_stream_buffer.h"
+#include "sound/sound_bank.h"
 #include "sound/sound_voice.h"
 
 namespace zandrel {
@@ -23,6 +24,12 @@ TEST(PulseStreamBuffer, FitsEveryPeriodTheBankUses) {
     EXPECT_GT(buffer.requestBytes, shorter.requestBytes) << period;
     shorter = buffer;
   }
+}
+
+// The build's periods: the game's effects hold the server to their latency, the music does not.
+TEST(PulseStreamBuffer, OnlyTheGamesDeviceIsHeldToItsLatency) {
+  EXPECT_TRUE(PulseStreamBufferFor(kPlayPeriod).adjustLatency);
+  EXPECT_FALSE(PulseStreamBufferFor(kMusicPeriod).adjustLatency);
 }
 
 }  // namespace
