@@ -185,7 +185,7 @@ TEST_F(SoundBankDeviceTest, GameOverKeepsTheShortDeviceWhileItsLastEffectIsHeard
   bank->SetGameRunning(false);
   for (int i = 0; i < 3; ++i) Play(1024, 1024);
   const auto mixed = std::chrono::steady_clock::now();
-  ASSERT_TRUE(OnlyOpen(4096));
+  ASSERT_TRUE(WaitFor([&] { return output->OpenPeriods() == Periods{4096}; }));
   EXPECT_GE(std::chrono::steady_clock::now() - mixed, timings.watch)
       << "the short device closed as soon as the effect had been mixed";
 }
