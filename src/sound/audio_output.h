@@ -16,8 +16,8 @@ class AudioOutput {
 
   virtual ~AudioOutput() = default;
   // Opens a device that asks `fill` for frames about `periodFrames` at a time (a sound asked for
-  // waits up to about that long to be mixed) and starts it. Returns
-  // its id, or 0 when no device can be opened (no sound server, or no room for another device).
+  // waits up to about that long to be mixed) and starts it. Returns its id, or 0 when no device
+  // can be opened (no sound server, or no room for another device).
   virtual std::uint32_t Open(int periodFrames, Fill fill) = 0;
   // Closes a device; its fill is not called once this returns.
   virtual void Close(std::uint32_t device) = 0;
