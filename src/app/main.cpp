@@ -12,7 +12,7 @@
 #include "message_text.h"
 #include "settings_file.h"
 #include "single_instance.h"
-#include "sound/sdl_audio_output.h"
+#include "sound/desktop_audio_output.h"
 #include "sound/sound_bank.h"
 #include "window_scale.h"
 

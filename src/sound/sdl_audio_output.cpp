@@ -13,13 +13,9 @@ namespace zandrel {
 namespace {
 
 // SDL on its own stops at the first driver that loads, even when it then opens no device (ALSA
-// on a desktop whose PipeWire serves no PulseAudio), so the bank walks the list itself.
-constexpr std::array<const char*, 3> kRealDrivers = {"pulseaudio", "pipewire", "alsa"};
-
-bool DriverNamedByUser() {
-  const char* named = std::getenv("SDL_AUDIODRIVER");
-  return named != nullptr && *named != '\0';
-}
+// on a desktop whose PipeWire serves no PulseAudio), so the output walks the list itself.
+// PulseAudio has an output of our own, tried before these.
+constexpr std::array<const char*, 2> kRealDrivers = {"pipewire", "alsa"};
 
 void CallFill(void* fill, std::uint8_t* stream, int length) {
   const std::size_t frames = static_cast<std::size_t>(length) / kFrameBytes;
@@ -27,6 +23,11 @@ void CallFill(void* fill, std::uint8_t* stream, int length) {
 }
 
 }  // namespace
+
+bool AudioDriverNamedByUser() {
+  const char* named = std::getenv("SDL_AUDIODRIVER");
+  return named != nullptr && *named != '\0';
+}
 
 SdlAudioOutput::SdlAudioOutput() {
   const char* named = std::getenv("SDL_AUDIODRIVER");
@@ -45,7 +46,7 @@ std::uint32_t SdlAudioOutput::Open(int periodFrames, Fill fill) {
 }
 
 std::uint32_t SdlAudioOutput::OpenChoosingDriver(int periodFrames, Fill& fill) {
-  if (DriverNamedByUser()) {
+  if (AudioDriverNamedByUser()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     driver = SDL_GetCurrentAudioDriver();
     const std::uint32_t device = OpenDevice(periodFrames, fill);
@@ -93,17 +94,6 @@ bool SdlAudioOutput::Lost(std::uint32_t device) {
 void SdlAudioOutput::StopDriver() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   driver.clear();
-}
-
-std::string ProbeAudioOutput() {
-  SdlAudioOutput output;
-  const std::uint32_t device = output.Open(1024, [](std::int16_t* out, std::size_t frames) {
-    std::fill(out, out + frames * kDeviceChannels, std::int16_t{0});
-  });
-  if (device == 0) return {};
-  std::string driver = output.Driver();
-  output.Close(device);
-  return driver;
 }
 
 }  // namespace zandrel

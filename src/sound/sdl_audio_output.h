@@ -9,9 +9,8 @@
 namespace zandrel {
 
 // SDL's audio devices, in the format the voices are built for (16-bit stereo at 44.1 kHz). Unless
-// SDL_AUDIODRIVER names a driver, the real drivers are tried in turn until one opens a device:
-// PulseAudio (which PipeWire desktops serve too), PipeWire, ALSA. The driver is chosen again
-// whenever no device is open, so a sound server that comes back as another one is found.
+// SDL_AUDIODRIVER names a driver, the real drivers besides PulseAudio are tried in turn until one
+// opens a device: PipeWire, ALSA. The driver is chosen again whenever no device is open.
 class SdlAudioOutput final : public AudioOutput {
  public:
   SdlAudioOutput();
@@ -24,8 +23,7 @@ class SdlAudioOutput final : public AudioOutput {
   bool Lost(std::uint32_t device) override;
   bool Records() const override { return records; }
 
-  // The driver the open devices play through; empty while none is open.
-  const std::string& Driver() const { return driver; }
+  std::string Driver() const override { return driver; }
 
  private:
   std::uint32_t OpenChoosingDriver(int periodFrames, Fill& fill);
@@ -37,8 +35,7 @@ class SdlAudioOutput final : public AudioOutput {
   std::map<std::uint32_t, std::unique_ptr<Fill>> fills;
 };
 
-// Opens and closes one device through the drivers above; returns the driver that played, or
-// an empty string when none could. Lets the launcher ask before it starts the game.
-std::string ProbeAudioOutput();
+// True when SDL_AUDIODRIVER names a driver: the user wants SDL to play through that one alone.
+bool AudioDriverNamedByUser();
 
 }  // namespace zandrel

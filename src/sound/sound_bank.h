@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -83,6 +84,7 @@ class SoundBank final : public SoundPlayer {
   bool lost = false;  // the last device was lost: the next one rebuilds the voices
   std::uint64_t lastToken = 0;
   std::chrono::steady_clock::time_point retryAt;
+  std::optional<std::chrono::steady_clock::time_point> quietSince;  // no effect mixed since
 
   std::mutex libraryMutex;  // guards the library against a rebuild by the watcher
   SoundLibrary library;

@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "sdl_audio_output.h"
+#include "desktop_audio_output.h"
 #include "sound_bank.h"
 
 // The bank's device: opened with the music's long period, switched to the short one for a game
@@ -16,7 +16,7 @@ const int kMusicPeriod = ZANDREL_MUSIC_PERIOD;
 const int kPlayPeriod = ZANDREL_PLAY_PERIOD;
 
 SoundBank::SoundBank(std::unique_ptr<AudioOutput> output, DeviceTimings timings)
-    : output(output ? std::move(output) : std::make_unique<SdlAudioOutput>()),
+    : output(output ? std::move(output) : std::make_unique<DesktopAudioOutput>()),
       timings(timings),
       mixBuffer(static_cast<std::size_t>(timings.playPeriod) * kDeviceChannels) {
   records = this->output->Records();
@@ -157,11 +157,18 @@ void SoundBank::ResumeAfterLoss() {
 // The period the device should have now. During a game the short device stays open even in its
 // silences: a device opened for an effect would be linked to the output only after the effect
 // had begun on some sound servers (PipeWire), and heard late and cut. Outside a game the music
-// has the long device, once the effects still sounding (the lost game's) have played out.
+// has the long device, once the effects still sounding (the lost game's) have played out: mixed,
+// and then heard, for a sound server drops what it still holds of a device that closes.
 int SoundBank::WantedPeriod() {
+  const auto now = std::chrono::steady_clock::now();
   std::lock_guard lock(mutex);
-  if (gameRunning) return timings.playPeriod;
-  if (EffectSounding() && device != 0) return devicePeriod;
+  if (gameRunning || EffectSounding()) {
+    quietSince.reset();
+    if (gameRunning) return timings.playPeriod;
+    if (device != 0) return devicePeriod;
+  }
+  if (!quietSince) quietSince = now;
+  if (device != 0 && now - *quietSince < timings.watch) return devicePeriod;
   return timings.musicPeriod;
 }
 

@@ -96,6 +96,9 @@ def run_case(s, name, set_up, with_sound):
         if with_sound:
             level = heard(s, server, env, name)
             r.expect(level > HEARD_RMS, f"{name}: the music is heard", f"rms {level:.0f}")
+        if isinstance(server, sound_server.PulseServer):
+            plays, seen = sound_server.game_stream_plays(env)
+            r.expect(plays, f"{name}: the game plays through its own PulseAudio stream", seen)
         s.key("F1")
         lay = Layout(*s.size)
         drawn = common.wait_for_board(s, lay, lambda im: common.level_drawn(im, lay), 3)

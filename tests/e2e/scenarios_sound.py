@@ -71,6 +71,11 @@ def expect_sound(s, rec, slot, mark, what, within=0.5):
     return delay
 
 
+def expect_game_stream(s, server, when):
+    plays, seen = sound_server.game_stream_plays(server.env(os.environ))
+    s.report.expect(plays, f"{when}: the game plays through its own PulseAudio stream", seen)
+
+
 def no_box_while(s, seconds):
     """Watches for a message box for a while; True when none opened."""
     deadline = time.monotonic() + seconds
@@ -98,6 +103,7 @@ def play(s, server_kind="pulse"):
         time.sleep(1.5)
         mark = rec.mark()
         r.expect(window_rms(rec, mark - 1.0, mark) > HEARD_RMS, "the idle music is heard")
+        expect_game_stream(s, server, "idle")
         mark = rec.mark()
         s.key("F1")
         expect_sound(s, rec, START_SLOT, mark, "F1: the start sound")
@@ -108,6 +114,7 @@ def play(s, server_kind="pulse"):
         mark = rec.mark()
         s.key("space")
         expect_sound(s, rec, SHOT_SLOT, mark, "space: the shot sound")
+        expect_game_stream(s, server, "in play")
         time.sleep(1.0)
         kill_during_play(s, server, rec, lay)
     finally:
@@ -139,6 +146,12 @@ def kill_during_play(s, server, rec, lay):
     mark = rec.mark()
     s.key("space")
     expect_sound(s, rec, SHOT_SLOT, mark, "the next shot after the restart")
+    if isinstance(server, sound_server.PulseServer):
+        expect_game_stream(s, server, "after the restart")
+    else:
+        # PipeWire comes back before its PulseAudio service: the game may find it alone and
+        # play through SDL's PipeWire driver, which is as good a way to be heard.
+        r.note("after the restart: " + sound_server.game_stream_plays(server.env(os.environ))[1])
     rec.stop()
 
 
@@ -165,6 +178,7 @@ def idle_restart(s):
         r.expect(back is not None and after <= 3.0, "the music comes back within 3 s",
                  f"after {after:.1f} s")
         r.expect(s.message_box(0) is None and s.alive(), "no message box, the game still runs")
+        expect_game_stream(s, server, "after the restart")
         rec.stop()
     finally:
         server.stop()

@@ -209,6 +209,33 @@ class Recorder:
             f.write(self.data)
 
 
+# What the game's own PulseAudio stream says of itself, as a desktop's sound settings show it.
+APP_ID = "io.github.zandrel.Zandrel"
+GAME_STREAM = {"media.name": "Game sound", "media.role": "game", "application.name": "Zandrel",
+               "application.id": APP_ID, "application.icon_name": APP_ID}
+
+
+def stream_properties(env):
+    """The properties of every stream playing on the server, from `pactl list sink-inputs`."""
+    listing = subprocess.run(["pactl", "list", "sink-inputs"], env=env, capture_output=True,
+                             text=True).stdout
+    streams = []
+    for line in listing.splitlines():
+        if line.startswith("Sink Input #"):
+            streams.append({})
+        elif streams and " = " in line and line.startswith("\t\t"):
+            key, value = line.strip().split(" = ", 1)
+            streams[-1][key] = value.strip('"')
+    return streams
+
+
+def game_stream_plays(env):
+    """Whether one of the server's streams is the game's own (not SDL's), and what was seen."""
+    streams = stream_properties(env)
+    seen = [{k: p.get(k) for k in GAME_STREAM} for p in streams]
+    return any(all(p.get(k) == v for k, v in GAME_STREAM.items()) for p in streams), repr(seen)
+
+
 def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()

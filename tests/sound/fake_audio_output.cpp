@@ -40,6 +40,11 @@ std::vector<std::int16_t> FakeAudioOutput::Pull(int periodFrames, std::size_t fr
   return out;
 }
 
+std::string FakeAudioOutput::Driver() const {
+  std::lock_guard lock(mutex);
+  return devices.empty() ? "" : name;
+}
+
 void FakeAudioOutput::StopServer() {
   std::lock_guard lock(mutex);
   serverUp = false;

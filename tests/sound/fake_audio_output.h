@@ -21,6 +21,7 @@ class FakeAudioOutput final : public AudioOutput {
   void Close(std::uint32_t device) override;
   bool Lost(std::uint32_t device) override;
   bool Records() const override { return records; }
+  std::string Driver() const override;
 
   // Pulls `frames` frames from the one open device of that period, as its thread would; empty
   // when there is none.
@@ -39,6 +40,7 @@ class FakeAudioOutput final : public AudioOutput {
   std::vector<int> SettledPeriods();
 
   bool records = false;
+  std::string name = "fake";  // the driver it stands for
 
  private:
   struct Device {
@@ -48,7 +50,7 @@ class FakeAudioOutput final : public AudioOutput {
     bool lookedAt = false;
   };
 
-  std::mutex mutex;
+  mutable std::mutex mutex;
   std::map<std::uint32_t, Device> devices;
   std::vector<std::string> log;
   std::uint32_t lastId = 0;

@@ -173,6 +173,23 @@ TEST_F(SoundBankDeviceTest, GameOverSwitchesBackOnceTheLastEffectHasPlayed) {
   EXPECT_EQ(Play(4096, 100), Counting(4097 + 3072, 100));
 }
 
+// A sound server drops what a closing device still holds: the short device outlives the last
+// mix of slot 3 by one look of the watcher, so that its end is heard.
+TEST_F(SoundBankDeviceTest, GameOverKeepsTheShortDeviceWhileItsLastEffectIsHeard) {
+  DeviceTimings timings{4096, 1024, std::chrono::milliseconds(50), std::chrono::milliseconds(40)};
+  Build(timings);
+  StartGame();
+  ASSERT_TRUE(OnlyOpen(1024));
+  bank->PlayOnce(kEffectSlot);
+  bank->PlayLooped(kMusicSlot);
+  bank->SetGameRunning(false);
+  for (int i = 0; i < 3; ++i) Play(1024, 1024);
+  const auto mixed = std::chrono::steady_clock::now();
+  ASSERT_TRUE(WaitFor([&] { return output->OpenPeriods() == Periods{4096}; }));
+  EXPECT_GE(std::chrono::steady_clock::now() - mixed, timings.watch)
+      << "the short device closed as soon as the effect had been mixed";
+}
+
 TEST_F(SoundBankDeviceTest, ARecordingOutputKeepsItsOneDevice) {
   bank.reset();
   auto owned = std::make_unique<FakeAudioOutput>();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zandrel {
+
+// What our PulseAudio stream asks the server for, in bytes of the device's format: how much it
+// keeps queued, and how much free room it waits for before it asks the game for more. With
+// `adjustLatency` the queue is the whole latency, the sink's part included; without it the
+// server runs its sink at the latency the queue leaves, longer but woken about half as often.
+struct PulseStreamBuffer {
+  std::uint32_t latencyBytes = 0;
+  std::uint32_t requestBytes = 0;
+  bool adjustLatency = false;
+};
+
+// A device of this period or shorter plays the effects of a game, which must be heard on time;
+// a longer one only the music, which may come late.
+inline constexpr int kPromptPeriod = 2048;
+
+// The buffer for a device of `periodFrames`, the bank's measure of how late a sound may come.
+PulseStreamBuffer PulseStreamBufferFor(int periodFrames);
+
+}  // namespace zandrel
