@@ -36,12 +36,6 @@ double Gain(int centibels) {
   return std::pow(10.0, centibels / 2000.0);
 }
 
-struct ChannelGains {
-  float left;
-  float right;
-  bool Unity() const { return left == 1.0f && right == 1.0f; }
-};
-
 // A pan to one side attenuates the other side; the centre leaves both at full level.
 ChannelGains GainsOf(const SoundHeader& h) {
   if (h.pan < -10000 || h.pan > 10000) throw std::runtime_error("SetPan Failed");
@@ -133,6 +127,34 @@ int PeakOf(const std::vector<std::uint8_t>& frames) {
   return peak;
 }
 
+// Reads the stretch of a voice's sound that begins at frame `first` into its frames, with the gains
+// applied; what the file no longer holds stays silent. The frames keep their capacity, so once the
+// voice is built the mixing reads without allocating.
+void ReadStretch(SoundVoice& voice, std::size_t first) {
+  VoiceSource& source = *voice.source;
+  const std::size_t count = std::min(kSourceFrames, source.frameCount - first);
+  voice.frames.assign(count * kFrameBytes, 0);
+  source.file.clear();
+  source.file.seekg(static_cast<std::streamoff>(source.offset + first * kFrameBytes));
+  source.file.read(reinterpret_cast<char*>(voice.frames.data()),
+                   static_cast<std::streamsize>(voice.frames.size()));
+  ScaleStereoInPlace(voice.frames, source.gains);
+  source.first = first;
+}
+
+// The frames of a voice from its position on; `count` is cut to those at hand. A voice with a
+// source has at hand what its stretch holds, read anew when the position lies outside it.
+const std::uint8_t* FramesAt(SoundVoice& voice, std::size_t& count) {
+  if (!voice.source) return voice.frames.data() + voice.position * kFrameBytes;
+  const std::size_t first = voice.source->first;
+  if (voice.position < first || voice.position >= first + voice.frames.size() / kFrameBytes) {
+    ReadStretch(voice, voice.position);
+  }
+  const std::size_t offset = voice.position - voice.source->first;
+  count = std::min(count, voice.frames.size() / kFrameBytes - offset);
+  return voice.frames.data() + offset * kFrameBytes;
+}
+
 // Walks a playing voice over `frameCount` frames; `run(source, offset, count)` receives each
 // stretch that sounds, `offset` frames into the request. Returns the frames the voice covered.
 template <typename Run>
@@ -147,8 +169,11 @@ std::size_t Advance(SoundVoice& voice, std::size_t frameCount, Run&& run) {
       }
       voice.position = 0;
     }
-    const std::size_t count = std::min(frameCount - done, length - voice.position);
-    if (!voice.muted) run(voice.frames.data() + voice.position * kFrameBytes, done, count);
+    std::size_t count = std::min(frameCount - done, length - voice.position);
+    if (!voice.muted) {
+      const std::uint8_t* source = FramesAt(voice, count);
+      run(source, done, count);
+    }
     voice.position += count;
     done += count;
   }
@@ -176,6 +201,31 @@ SoundVoice BuildVoice(const SoundHeader& h, std::vector<std::uint8_t> samples) {
     voice.frames = ConvertWithSdl(h, format, std::move(samples), gains);
   }
   voice.peak = PeakOf(voice.frames);
+  return voice;
+}
+
+bool InDeviceFormat(const SoundHeader& h) {
+  return SourceFormat(h) == AUDIO_S16SYS && h.samplesPerSecond == kDeviceRate &&
+         h.channels == kDeviceChannels;
+}
+
+SoundVoice StreamVoice(const SoundHeader& h, const std::string& fileName, std::uint64_t offset) {
+  const std::size_t frameCount =
+      h.dataSize > 0 ? static_cast<std::size_t>(h.dataSize) / kFrameBytes : 0;
+  if (!InDeviceFormat(h) || frameCount == 0) throw std::runtime_error("CreateSoundBuffer Failed");
+  SoundVoice voice;
+  voice.source = std::make_unique<VoiceSource>();
+  VoiceSource& source = *voice.source;
+  source.gains = GainsOf(h);
+  source.file.open(fileName, std::ios::binary);
+  if (!source.file) throw std::runtime_error("Cannot open file " + fileName);
+  source.offset = offset;
+  source.frameCount = frameCount;
+  for (std::size_t first = 0; first < frameCount; first += kSourceFrames) {
+    ReadStretch(voice, first);
+    voice.peak = std::max(voice.peak, PeakOf(voice.frames));
+  }
+  ReadStretch(voice, 0);
   return voice;
 }
 

@@ -256,6 +256,44 @@ TEST_F(SoundBankDeviceTest, TheVoicesComeBackFromTheLibraryFileAsItIsNow) {
   EXPECT_EQ(Play(4096, 100), std::vector<int>(100, 700));
 }
 
+// A sound as long as real music plays from the library file: frame for frame, through its seam,
+// and on from where it was once a lost device is back.
+TEST_F(SoundBankDeviceTest, ALongMusicPlaysFromTheFileFrameForFrame) {
+  constexpr std::size_t kFrames = 300000;  // 1.2 MB
+  auto level = [](std::size_t frame) {
+    return static_cast<int>(frame % 20000) + 1;
+  };  // below the knee
+  LibrarySound music{PcmHeader(2, 44100, 16), {}};
+  for (std::size_t i = 0; i < kFrames; ++i) {
+    for (const int v : {level(i), -level(i)}) {
+      music.samples.push_back(static_cast<std::uint8_t>(v & 0xff));
+      music.samples.push_back(static_cast<std::uint8_t>((v >> 8) & 0xff));
+    }
+  }
+  WriteSoundLibrary(library, {music, Level(kEffectLevel, kEffectFrames)});
+  bank->LoadSoundLibrary(library);
+  bank->AttachSoundLibrary();
+  bank->PlayLooped(kMusicSlot);
+  std::size_t played = 0;
+  auto expectNext = [&](std::size_t periods) {
+    for (std::size_t p = 0; p < periods; ++p) {
+      const std::vector<std::int16_t> out = output->Pull(4096, 4096);
+      ASSERT_EQ(out.size(), 2 * 4096u);
+      for (std::size_t i = 0; i < 4096; ++i, ++played) {
+        const int expected = level(played % kFrames);
+        ASSERT_EQ(out[2 * i], expected) << "frame " << played;
+        ASSERT_EQ(out[2 * i + 1], -expected) << "frame " << played;
+      }
+    }
+  };
+  expectNext(80);  // once through and past the seam
+  output->StopServer();
+  ASSERT_TRUE(WaitFor([&] { return output->OpenPeriods().empty(); }));
+  output->StartServer();
+  ASSERT_TRUE(OnlyOpen(4096));
+  expectNext(4);
+}
+
 // A sound server that takes its time to answer holds up the watcher only: every request and
 // the game's start return while the device is still being opened.
 TEST_F(SoundBankDeviceTest, RequestsDoNotWaitForADeviceThatIsSlowToOpen) {
