@@ -78,6 +78,13 @@ void ScaleStereoInPlace(std::vector<std::uint8_t>& frames, ChannelGains gains) {
   }
 }
 
+void ScaleMonoInPlace(std::vector<std::uint8_t>& samples, float gain) {
+  if (gain == 1.0f) return;
+  for (std::size_t at = 0; at < samples.size(); at += sizeof(std::int16_t)) {
+    Store(&samples[at], Scaled(Load(&samples[at]), gain));
+  }
+}
+
 std::vector<std::uint8_t> WidenMono(const std::vector<std::uint8_t>& samples, ChannelGains gains) {
   const std::size_t count = samples.size() / sizeof(std::int16_t);
   std::vector<std::uint8_t> frames(count * kFrameBytes);
@@ -145,7 +152,7 @@ void ReadStretch(SoundVoice& voice, std::size_t first) {
 // The frames of a voice from its position on; `count` is cut to those at hand. A voice with a
 // source has at hand what its stretch holds, read anew when the position lies outside it.
 const std::uint8_t* FramesAt(SoundVoice& voice, std::size_t& count) {
-  if (!voice.source) return voice.frames.data() + voice.position * kFrameBytes;
+  if (!voice.source) return voice.frames.data() + voice.position * voice.FrameBytes();
   const std::size_t first = voice.source->first;
   if (voice.position < first || voice.position >= first + voice.frames.size() / kFrameBytes) {
     ReadStretch(voice, voice.position);
@@ -195,6 +202,10 @@ SoundVoice BuildVoice(const SoundHeader& h, std::vector<std::uint8_t> samples) {
   if (deviceRate && h.channels == kDeviceChannels) {
     voice.frames = std::move(samples);
     ScaleStereoInPlace(voice.frames, gains);
+  } else if (deviceRate && h.channels == 1 && gains.left == gains.right) {
+    voice.frames = std::move(samples);
+    voice.channels = 1;
+    ScaleMonoInPlace(voice.frames, gains.left);
   } else if (deviceRate && h.channels == 1) {
     voice.frames = WidenMono(samples, gains);
   } else {
@@ -230,9 +241,18 @@ SoundVoice StreamVoice(const SoundHeader& h, const std::string& fileName, std::u
 }
 
 void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount) {
+  const bool mono = voice.channels == 1;
   Advance(voice, frameCount,
-          [mix](const std::uint8_t* source, std::size_t offset, std::size_t count) {
+          [mix, mono](const std::uint8_t* source, std::size_t offset, std::size_t count) {
             std::int32_t* target = mix + offset * kDeviceChannels;
+            if (mono) {
+              for (std::size_t i = 0; i < count; ++i) {
+                const std::int16_t sample = Load(source + i * sizeof(std::int16_t));
+                target[2 * i] += sample;
+                target[2 * i + 1] += sample;
+              }
+              return;
+            }
             for (std::size_t i = 0; i < count * kDeviceChannels; ++i)
               target[i] += Load(source + i * sizeof(std::int16_t));
           });
@@ -240,10 +260,19 @@ void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount) {
 
 void CopyVoice(SoundVoice& voice, std::int16_t* out, std::size_t frameCount) {
   if (voice.muted) std::fill(out, out + frameCount * kDeviceChannels, std::int16_t{0});
-  const std::size_t done = Advance(
-      voice, frameCount, [out](const std::uint8_t* source, std::size_t offset, std::size_t count) {
-        std::memcpy(out + offset * kDeviceChannels, source, count * kFrameBytes);
-      });
+  const bool mono = voice.channels == 1;
+  const std::size_t done =
+      Advance(voice, frameCount,
+              [out, mono](const std::uint8_t* source, std::size_t offset, std::size_t count) {
+                std::int16_t* target = out + offset * kDeviceChannels;
+                if (!mono) {
+                  std::memcpy(target, source, count * kFrameBytes);
+                  return;
+                }
+                for (std::size_t i = 0; i < count; ++i) {
+                  target[2 * i] = target[2 * i + 1] = Load(source + i * sizeof(std::int16_t));
+                }
+              });
   std::fill(out + done * kDeviceChannels, out + frameCount * kDeviceChannels, std::int16_t{0});
 }
 

@@ -34,13 +34,15 @@ struct VoiceSource {
   std::size_t first = 0;  // the sound's frame that the voice's frames begin with
 };
 
-// One library sound ready to mix: stereo frames at the device rate with its pan and volume
-// applied, and where it stands.
+// One library sound ready to mix: frames at the device rate with its pan and volume applied, and
+// where it stands.
 struct SoundVoice {
-  // 16-bit frames in the machine's byte order: left, right, left, right … Kept as bytes so that a
-  // sound already in the device format keeps the very block the library read. A voice with a
-  // source holds only the stretch it read last.
+  // 16-bit frames in the machine's byte order: left, right, left, right … or, for a mono sound at
+  // the centre, whose two channels would be alike, one sample a frame that both channels play.
+  // Kept as bytes so that a sound already at the device's rate and sample size keeps the very
+  // block the library read. A voice with a source holds only the stretch it read last.
   std::vector<std::uint8_t> frames;
+  int channels = kDeviceChannels;  // in `frames`: 1 or kDeviceChannels
   std::unique_ptr<VoiceSource> source;
   int peak = 0;              // the largest magnitude of any sample
   std::size_t position = 0;  // in frames
@@ -48,8 +50,11 @@ struct SoundVoice {
   bool looping = false;
   bool muted = false;
 
+  std::size_t FrameBytes() const {
+    return static_cast<std::size_t>(channels) * sizeof(std::int16_t);
+  }
   std::size_t FrameCount() const {
-    return source ? source->frameCount : frames.size() / kFrameBytes;
+    return source ? source->frameCount : frames.size() / FrameBytes();
   }
 };
 
@@ -58,7 +63,8 @@ inline constexpr std::size_t kSourceFrames = 16384;
 
 // Converts a library sound to the device format and applies its pan, then its volume. The
 // samples are consumed: a sound already at the device's rate and sample size is converted in its
-// own block. Throws "CreateSoundBuffer Failed", "SetPan Failed" or "SetVolume Failed".
+// own block, and a mono one at the centre stays mono. Throws "CreateSoundBuffer Failed", "SetPan
+// Failed" or "SetVolume Failed".
 SoundVoice BuildVoice(const SoundHeader& header, std::vector<std::uint8_t> samples);
 
 // True for a sound already in the device format, which a voice can play straight from its file.

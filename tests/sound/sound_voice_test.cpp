@@ -1,4 +1,4 @@
-// Voices built from 16-bit sounds at the device rate skip SDL's converter; they must come out
+// Voices built from 16-bit sounds at the device rate skip SDL's converter; they must play
 // exactly as the converter would make them. Long sounds play from their file, exactly as the
 // same sound held in memory.
 #include "sound/sound_voice.h"
@@ -38,10 +38,22 @@ std::vector<std::uint8_t> FloatSamples(const std::vector<std::int16_t>& values) 
   return bytes;
 }
 
-std::vector<std::int16_t> Frames(const SoundVoice& voice) {
-  std::vector<std::int16_t> out(voice.frames.size() / sizeof(std::int16_t));
-  std::memcpy(out.data(), voice.frames.data(), voice.frames.size());
-  return out;
+// What a voice plays from its start to its end, copied out alone and mixed onto silence.
+struct Played {
+  std::vector<std::int16_t> copied;
+  std::vector<std::int32_t> mixed;
+};
+
+Played Play(SoundVoice& voice) {
+  Played played{std::vector<std::int16_t>(voice.FrameCount() * kDeviceChannels),
+                std::vector<std::int32_t>(voice.FrameCount() * kDeviceChannels)};
+  voice.playing = true;
+  voice.position = 0;
+  CopyVoice(voice, played.copied.data(), voice.FrameCount());
+  voice.playing = true;
+  voice.position = 0;
+  MixVoice(voice, played.mixed.data(), voice.FrameCount());
+  return played;
 }
 
 struct Level {
@@ -61,11 +73,16 @@ TEST_P(DirectVoiceTest, MatchesTheConverterSampleForSample) {
     reference.formatTag = SoundHeader::kFloat;
     direct.pan = reference.pan = GetParam().pan;
     direct.volume = reference.volume = GetParam().volume;
-    const SoundVoice voice = BuildVoice(direct, Samples(values));
-    const SoundVoice expected = BuildVoice(reference, FloatSamples(values));
+    SoundVoice voice = BuildVoice(direct, Samples(values));
+    SoundVoice expected = BuildVoice(reference, FloatSamples(values));
     ASSERT_EQ(voice.FrameCount(), values.size() / channels);
-    EXPECT_EQ(Frames(voice), Frames(expected));
+    const Played played = Play(voice);
+    const Played wanted = Play(expected);
+    EXPECT_EQ(played.copied, wanted.copied);
+    EXPECT_EQ(played.mixed, wanted.mixed);
     EXPECT_EQ(voice.peak, expected.peak);
+    // A mono sound at the centre keeps its one channel: both would carry the same samples.
+    EXPECT_EQ(voice.channels, channels == 1 && GetParam().pan == 0 ? 1 : 2);
   }
 }
 
