@@ -56,7 +56,7 @@ void SoundBank::AttachSoundLibrary() {
 std::vector<SoundVoice> SoundBank::BuildVoices() {
   std::lock_guard lock(libraryMutex);
   if (samplesReleased && !library.FileName().empty()) {
-    library.LoadSoundLibrary(std::string(library.FileName()));
+    library.LoadSoundLibrary(std::string(library.FileName()), kPlayedFromFile);
   }
   const bool fromFile = !library.FileName().empty();
   samplesReleased = fromFile;

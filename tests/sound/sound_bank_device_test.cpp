@@ -256,21 +256,29 @@ TEST_F(SoundBankDeviceTest, TheVoicesComeBackFromTheLibraryFileAsItIsNow) {
   EXPECT_EQ(Play(4096, 100), std::vector<int>(100, 700));
 }
 
-// A sound as long as real music plays from the library file: frame for frame, through its seam,
-// and on from where it was once a lost device is back.
-TEST_F(SoundBankDeviceTest, ALongMusicPlaysFromTheFileFrameForFrame) {
-  constexpr std::size_t kFrames = 300000;  // 1.2 MB
-  auto level = [](std::size_t frame) {
-    return static_cast<int>(frame % 20000) + 1;
-  };  // below the knee
+// A stereo sound as long as real music (1.2 MB), the left channel counting 1 … 20000 over and
+// over (below the limiter's knee), the right one the same negated.
+constexpr std::size_t kLongFrames = 300000;
+
+int LongLevel(std::size_t frame) {
+  return static_cast<int>(frame % 20000) + 1;
+}
+
+LibrarySound LongMusic() {
   LibrarySound music{PcmHeader(2, 44100, 16), {}};
-  for (std::size_t i = 0; i < kFrames; ++i) {
-    for (const int v : {level(i), -level(i)}) {
+  for (std::size_t i = 0; i < kLongFrames; ++i) {
+    for (const int v : {LongLevel(i), -LongLevel(i)}) {
       music.samples.push_back(static_cast<std::uint8_t>(v & 0xff));
       music.samples.push_back(static_cast<std::uint8_t>((v >> 8) & 0xff));
     }
   }
-  WriteSoundLibrary(library, {music, Level(kEffectLevel, kEffectFrames)});
+  return music;
+}
+
+// Such a sound plays from the library file: frame for frame, through its seam, and on from where
+// it was once a lost device is back.
+TEST_F(SoundBankDeviceTest, ALongMusicPlaysFromTheFileFrameForFrame) {
+  WriteSoundLibrary(library, {LongMusic(), Level(kEffectLevel, kEffectFrames)});
   bank->LoadSoundLibrary(library);
   bank->AttachSoundLibrary();
   bank->PlayLooped(kMusicSlot);
@@ -280,7 +288,7 @@ TEST_F(SoundBankDeviceTest, ALongMusicPlaysFromTheFileFrameForFrame) {
       const std::vector<std::int16_t> out = output->Pull(4096, 4096);
       ASSERT_EQ(out.size(), 2 * 4096u);
       for (std::size_t i = 0; i < 4096; ++i, ++played) {
-        const int expected = level(played % kFrames);
+        const int expected = LongLevel(played % kLongFrames);
         ASSERT_EQ(out[2 * i], expected) << "frame " << played;
         ASSERT_EQ(out[2 * i + 1], -expected) << "frame " << played;
       }
@@ -292,6 +300,27 @@ TEST_F(SoundBankDeviceTest, ALongMusicPlaysFromTheFileFrameForFrame) {
   output->StartServer();
   ASSERT_TRUE(OnlyOpen(4096));
   expectNext(4);
+}
+
+// Attached again, the voices are built anew from the file, and the long music still plays from
+// it rather than from memory: once the file is cut short, what it no longer holds is silent.
+TEST_F(SoundBankDeviceTest, ALongMusicBuiltAgainStillPlaysFromTheFile) {
+  WriteSoundLibrary(library, {LongMusic(), Level(kEffectLevel, kEffectFrames)});
+  bank->LoadSoundLibrary(library);
+  bank->AttachSoundLibrary();
+  bank->AttachSoundLibrary();
+  constexpr std::size_t kKept = 100000;
+  std::filesystem::resize_file(library, 8 + SoundHeader::kSize + kKept * 4);
+  bank->PlayLooped(kMusicSlot);
+  std::vector<int> heard;
+  while (heard.size() < kKept + 4096) {
+    const std::vector<int> part = Play(4096, 4096);
+    ASSERT_FALSE(part.empty());
+    heard.insert(heard.end(), part.begin(), part.end());
+  }
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    ASSERT_EQ(heard[i], i < kKept ? LongLevel(i) : 0) << "frame " << i;
+  }
 }
 
 // A sound server that takes its time to answer holds up the watcher only: every request and
