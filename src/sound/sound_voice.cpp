@@ -134,10 +134,10 @@ int PeakOf(const std::vector<std::uint8_t>& frames) {
   return peak;
 }
 
-// Reads the stretch of a voice's sound that begins at frame `first` into its frames, with the gains
-// applied; what the file no longer holds stays silent. The frames keep their capacity, so once the
-// voice is built the mixing reads without allocating.
-void ReadStretch(SoundVoice& voice, std::size_t first) {
+// Reads the stretch of a voice's sound that begins at frame `first` into its frames as the file
+// holds it; what the file no longer holds stays silent. The frames keep their capacity, so once
+// the voice is built the mixing reads without allocating.
+void ReadRawStretch(SoundVoice& voice, std::size_t first) {
   VoiceSource& source = *voice.source;
   const std::size_t count = std::min(kSourceFrames, source.frameCount - first);
   voice.frames.assign(count * kFrameBytes, 0);
@@ -145,8 +145,38 @@ void ReadStretch(SoundVoice& voice, std::size_t first) {
   source.file.seekg(static_cast<std::streamoff>(source.offset + first * kFrameBytes));
   source.file.read(reinterpret_cast<char*>(voice.frames.data()),
                    static_cast<std::streamsize>(voice.frames.size()));
-  ScaleStereoInPlace(voice.frames, source.gains);
   source.first = first;
+}
+
+// The same with the gains applied, ready to mix.
+void ReadStretch(SoundVoice& voice, std::size_t first) {
+  ReadRawStretch(voice, first);
+  ScaleStereoInPlace(voice.frames, voice.source->gains);
+}
+
+// The peak a voice with a source will have once its gains are applied. A gain never changes the
+// order of two samples, so each channel's lowest and highest sample in the file decide it, and
+// the sound is read through once without being scaled.
+int SourcePeak(SoundVoice& voice) {
+  std::int16_t lowest[kDeviceChannels] = {};
+  std::int16_t highest[kDeviceChannels] = {};
+  for (std::size_t first = 0; first < voice.source->frameCount; first += kSourceFrames) {
+    ReadRawStretch(voice, first);
+    for (std::size_t at = 0; at < voice.frames.size(); at += sizeof(std::int16_t)) {
+      const std::size_t channel = at / sizeof(std::int16_t) % kDeviceChannels;
+      const std::int16_t sample = Load(&voice.frames[at]);
+      lowest[channel] = std::min(lowest[channel], sample);
+      highest[channel] = std::max(highest[channel], sample);
+    }
+  }
+  const float gains[kDeviceChannels] = {voice.source->gains.left, voice.source->gains.right};
+  int peak = 0;
+  for (std::size_t channel = 0; channel < kDeviceChannels; ++channel) {
+    for (const std::int16_t sample : {lowest[channel], highest[channel]}) {
+      peak = std::max(peak, std::abs(int{Scaled(sample, gains[channel])}));
+    }
+  }
+  return peak;
 }
 
 // The frames of a voice from its position on; `count` is cut to those at hand. A voice with a
@@ -232,10 +262,7 @@ SoundVoice StreamVoice(const SoundHeader& h, const std::string& fileName, std::u
   if (!source.file) throw std::runtime_error("Cannot open file " + fileName);
   source.offset = offset;
   source.frameCount = frameCount;
-  for (std::size_t first = 0; first < frameCount; first += kSourceFrames) {
-    ReadStretch(voice, first);
-    voice.peak = std::max(voice.peak, PeakOf(voice.frames));
-  }
+  voice.peak = SourcePeak(voice);
   ReadStretch(voice, 0);
   return voice;
 }
