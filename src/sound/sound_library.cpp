@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <limits>
 #include <new>
 #include <sstream>
 #include <stdexcept>
@@ -85,7 +86,7 @@ SoundHeader PcmHeader(int channels, int samplesPerSecond, int bitsPerSample) {
   return h;
 }
 
-void SoundLibrary::LoadSoundLibrary(const std::string& name) {
+void SoundLibrary::LoadSoundLibrary(const std::string& name, std::size_t leftInFileFrom) {
   fileName.clear();
   std::ifstream in(name, std::ios::binary | std::ios::ate);
   std::error_code error;
@@ -95,17 +96,17 @@ void SoundLibrary::LoadSoundLibrary(const std::string& name) {
   }
   const std::streamoff end = in.tellg();
   in.seekg(0);
-  ReadRecords(in, end > 0 ? static_cast<std::uint64_t>(end) : 0);
+  ReadRecords(in, end > 0 ? static_cast<std::uint64_t>(end) : 0, leftInFileFrom);
   fileName = name;
 }
 
 void SoundLibrary::LoadSoundLibraryFromBytes(std::string_view bytes) {
   fileName.clear();
   std::istringstream in{std::string(bytes), std::ios::binary};
-  ReadRecords(in, bytes.size());
+  ReadRecords(in, bytes.size(), std::numeric_limits<std::size_t>::max());
 }
 
-void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length) {
+void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length, std::size_t leftInFileFrom) {
   sounds.clear();
   try {
     std::uint8_t fileHeader[kFileHeaderSize];
@@ -129,8 +130,15 @@ void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length) {
       if (size < 0 || static_cast<std::uint64_t>(size) > left) {
         throw std::runtime_error("Stream read error");
       }
-      sound.samples.resize(static_cast<std::size_t>(size));
-      ReadExact(in, sound.samples.data(), sound.samples.size());
+      sound.offset = length - left;
+      sound.inFile = static_cast<std::size_t>(size) >= leftInFileFrom;
+      if (sound.inFile) {
+        in.seekg(size, std::ios::cur);
+        if (!in) throw std::runtime_error("Stream read error");
+      } else {
+        sound.samples.resize(static_cast<std::size_t>(size));
+        ReadExact(in, sound.samples.data(), sound.samples.size());
+      }
       left -= static_cast<std::uint64_t>(size);
       sounds.push_back(std::move(sound));
     }
@@ -144,8 +152,17 @@ void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length) {
 }
 
 std::vector<std::uint8_t> SoundLibrary::TakeSamples(std::size_t index) {
+  LibrarySound& sound = sounds.at(index);
   std::vector<std::uint8_t> taken;
-  taken.swap(sounds.at(index).samples);
+  if (!sound.inFile) {
+    taken.swap(sound.samples);
+    return taken;
+  }
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) throw std::runtime_error("Cannot open file " + fileName);
+  in.seekg(static_cast<std::streamoff>(sound.offset));
+  taken.resize(static_cast<std::size_t>(sound.header.dataSize));
+  ReadExact(in, taken.data(), taken.size());
   return taken;
 }
 

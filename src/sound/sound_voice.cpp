@@ -36,12 +36,6 @@ double Gain(int centibels) {
   return std::pow(10.0, centibels / 2000.0);
 }
 
-struct ChannelGains {
-  float left;
-  float right;
-  bool Unity() const { return left == 1.0f && right == 1.0f; }
-};
-
 // A pan to one side attenuates the other side; the centre leaves both at full level.
 ChannelGains GainsOf(const SoundHeader& h) {
   if (h.pan < -10000 || h.pan > 10000) throw std::runtime_error("SetPan Failed");
@@ -81,6 +75,13 @@ void ScaleStereoInPlace(std::vector<std::uint8_t>& frames, ChannelGains gains) {
   for (std::size_t at = 0; at < frames.size(); at += kFrameBytes) {
     Store(&frames[at], Scaled(Load(&frames[at]), gains.left));
     Store(&frames[at + 2], Scaled(Load(&frames[at + 2]), gains.right));
+  }
+}
+
+void ScaleMonoInPlace(std::vector<std::uint8_t>& samples, float gain) {
+  if (gain == 1.0f) return;
+  for (std::size_t at = 0; at < samples.size(); at += sizeof(std::int16_t)) {
+    Store(&samples[at], Scaled(Load(&samples[at]), gain));
   }
 }
 
@@ -133,6 +134,64 @@ int PeakOf(const std::vector<std::uint8_t>& frames) {
   return peak;
 }
 
+// Reads the stretch of a voice's sound that begins at frame `first` into its frames as the file
+// holds it; what the file no longer holds stays silent. The frames keep their capacity, so once
+// the voice is built the mixing reads without allocating.
+void ReadRawStretch(SoundVoice& voice, std::size_t first) {
+  VoiceSource& source = *voice.source;
+  const std::size_t count = std::min(kSourceFrames, source.frameCount - first);
+  voice.frames.assign(count * kFrameBytes, 0);
+  source.file.clear();
+  source.file.seekg(static_cast<std::streamoff>(source.offset + first * kFrameBytes));
+  source.file.read(reinterpret_cast<char*>(voice.frames.data()),
+                   static_cast<std::streamsize>(voice.frames.size()));
+  source.first = first;
+}
+
+// The same with the gains applied, ready to mix.
+void ReadStretch(SoundVoice& voice, std::size_t first) {
+  ReadRawStretch(voice, first);
+  ScaleStereoInPlace(voice.frames, voice.source->gains);
+}
+
+// The peak a voice with a source will have once its gains are applied. A gain never changes the
+// order of two samples, so each channel's lowest and highest sample in the file decide it, and
+// the sound is read through once without being scaled.
+int SourcePeak(SoundVoice& voice) {
+  std::int16_t lowest[kDeviceChannels] = {};
+  std::int16_t highest[kDeviceChannels] = {};
+  for (std::size_t first = 0; first < voice.source->frameCount; first += kSourceFrames) {
+    ReadRawStretch(voice, first);
+    for (std::size_t at = 0; at < voice.frames.size(); at += sizeof(std::int16_t)) {
+      const std::size_t channel = at / sizeof(std::int16_t) % kDeviceChannels;
+      const std::int16_t sample = Load(&voice.frames[at]);
+      lowest[channel] = std::min(lowest[channel], sample);
+      highest[channel] = std::max(highest[channel], sample);
+    }
+  }
+  const float gains[kDeviceChannels] = {voice.source->gains.left, voice.source->gains.right};
+  int peak = 0;
+  for (std::size_t channel = 0; channel < kDeviceChannels; ++channel) {
+    for (const std::int16_t sample : {lowest[channel], highest[channel]}) {
+      peak = std::max(peak, std::abs(int{Scaled(sample, gains[channel])}));
+    }
+  }
+  return peak;
+}
+
+// The frames of a voice from its position on; `count` is cut to those at hand. A voice with a
+// source has at hand what its stretch holds, read anew when the position lies outside it.
+const std::uint8_t* FramesAt(SoundVoice& voice, std::size_t& count) {
+  if (!voice.source) return voice.frames.data() + voice.position * voice.FrameBytes();
+  const std::size_t first = voice.source->first;
+  if (voice.position < first || voice.position >= first + voice.frames.size() / kFrameBytes) {
+    ReadStretch(voice, voice.position);
+  }
+  const std::size_t offset = voice.position - voice.source->first;
+  count = std::min(count, voice.frames.size() / kFrameBytes - offset);
+  return voice.frames.data() + offset * kFrameBytes;
+}
+
 // Walks a playing voice over `frameCount` frames; `run(source, offset, count)` receives each
 // stretch that sounds, `offset` frames into the request. Returns the frames the voice covered.
 template <typename Run>
@@ -147,8 +206,11 @@ std::size_t Advance(SoundVoice& voice, std::size_t frameCount, Run&& run) {
       }
       voice.position = 0;
     }
-    const std::size_t count = std::min(frameCount - done, length - voice.position);
-    if (!voice.muted) run(voice.frames.data() + voice.position * kFrameBytes, done, count);
+    std::size_t count = std::min(frameCount - done, length - voice.position);
+    if (!voice.muted) {
+      const std::uint8_t* source = FramesAt(voice, count);
+      run(source, done, count);
+    }
     voice.position += count;
     done += count;
   }
@@ -170,6 +232,10 @@ SoundVoice BuildVoice(const SoundHeader& h, std::vector<std::uint8_t> samples) {
   if (deviceRate && h.channels == kDeviceChannels) {
     voice.frames = std::move(samples);
     ScaleStereoInPlace(voice.frames, gains);
+  } else if (deviceRate && h.channels == 1 && gains.left == gains.right) {
+    voice.frames = std::move(samples);
+    voice.channels = 1;
+    ScaleMonoInPlace(voice.frames, gains.left);
   } else if (deviceRate && h.channels == 1) {
     voice.frames = WidenMono(samples, gains);
   } else {
@@ -179,10 +245,41 @@ SoundVoice BuildVoice(const SoundHeader& h, std::vector<std::uint8_t> samples) {
   return voice;
 }
 
+bool InDeviceFormat(const SoundHeader& h) {
+  return SourceFormat(h) == AUDIO_S16SYS && h.samplesPerSecond == kDeviceRate &&
+         h.channels == kDeviceChannels;
+}
+
+SoundVoice StreamVoice(const SoundHeader& h, const std::string& fileName, std::uint64_t offset) {
+  const std::size_t frameCount =
+      h.dataSize > 0 ? static_cast<std::size_t>(h.dataSize) / kFrameBytes : 0;
+  if (!InDeviceFormat(h) || frameCount == 0) throw std::runtime_error("CreateSoundBuffer Failed");
+  SoundVoice voice;
+  voice.source = std::make_unique<VoiceSource>();
+  VoiceSource& source = *voice.source;
+  source.gains = GainsOf(h);
+  source.file.open(fileName, std::ios::binary);
+  if (!source.file) throw std::runtime_error("Cannot open file " + fileName);
+  source.offset = offset;
+  source.frameCount = frameCount;
+  voice.peak = SourcePeak(voice);
+  ReadStretch(voice, 0);
+  return voice;
+}
+
 void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount) {
+  const bool mono = voice.channels == 1;
   Advance(voice, frameCount,
-          [mix](const std::uint8_t* source, std::size_t offset, std::size_t count) {
+          [mix, mono](const std::uint8_t* source, std::size_t offset, std::size_t count) {
             std::int32_t* target = mix + offset * kDeviceChannels;
+            if (mono) {
+              for (std::size_t i = 0; i < count; ++i) {
+                const std::int16_t sample = Load(source + i * sizeof(std::int16_t));
+                target[2 * i] += sample;
+                target[2 * i + 1] += sample;
+              }
+              return;
+            }
             for (std::size_t i = 0; i < count * kDeviceChannels; ++i)
               target[i] += Load(source + i * sizeof(std::int16_t));
           });
@@ -190,10 +287,19 @@ void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount) {
 
 void CopyVoice(SoundVoice& voice, std::int16_t* out, std::size_t frameCount) {
   if (voice.muted) std::fill(out, out + frameCount * kDeviceChannels, std::int16_t{0});
-  const std::size_t done = Advance(
-      voice, frameCount, [out](const std::uint8_t* source, std::size_t offset, std::size_t count) {
-        std::memcpy(out + offset * kDeviceChannels, source, count * kFrameBytes);
-      });
+  const bool mono = voice.channels == 1;
+  const std::size_t done =
+      Advance(voice, frameCount,
+              [out, mono](const std::uint8_t* source, std::size_t offset, std::size_t count) {
+                std::int16_t* target = out + offset * kDeviceChannels;
+                if (!mono) {
+                  std::memcpy(target, source, count * kFrameBytes);
+                  return;
+                }
+                for (std::size_t i = 0; i < count; ++i) {
+                  target[2 * i] = target[2 * i + 1] = Load(source + i * sizeof(std::int16_t));
+                }
+              });
   std::fill(out + done * kDeviceChannels, out + frameCount * kDeviceChannels, std::int16_t{0});
 }
 

@@ -53,6 +53,9 @@ void LeaveCrashedGame(const QString& directory) {
   address.sun_family = AF_UNIX;
   ASSERT_LT(socketPath.size(), static_cast<qsizetype>(sizeof address.sun_path));
   std::memcpy(address.sun_path, socketPath.constData(), static_cast<size_t>(socketPath.size()));
+  // A game killed earlier in a directory that had the same device and inode (a temporary one
+  // since removed) may have left its socket file at this very name.
+  unlink(socketPath.constData());
   const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   close(fd);

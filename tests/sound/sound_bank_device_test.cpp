@@ -273,6 +273,73 @@ TEST_F(SoundBankDeviceTest, TheVoicesComeBackFromTheLibraryFileAsItIsNow) {
   EXPECT_EQ(Play(4096, 100), std::vector<int>(100, 700));
 }
 
+// A stereo sound as long as real music (1.2 MB), the left channel counting 1 … 20000 over and
+// over (below the limiter's knee), the right one the same negated.
+constexpr std::size_t kLongFrames = 300000;
+
+int LongLevel(std::size_t frame) {
+  return static_cast<int>(frame % 20000) + 1;
+}
+
+LibrarySound LongMusic() {
+  LibrarySound music{PcmHeader(2, 44100, 16), {}};
+  for (std::size_t i = 0; i < kLongFrames; ++i) {
+    for (const int v : {LongLevel(i), -LongLevel(i)}) {
+      music.samples.push_back(static_cast<std::uint8_t>(v & 0xff));
+      music.samples.push_back(static_cast<std::uint8_t>((v >> 8) & 0xff));
+    }
+  }
+  return music;
+}
+
+// Such a sound plays from the library file: frame for frame, through its seam, and on from where
+// it was once a lost device is back.
+TEST_F(SoundBankDeviceTest, ALongMusicPlaysFromTheFileFrameForFrame) {
+  WriteSoundLibrary(library, {LongMusic(), Level(kEffectLevel, kEffectFrames)});
+  bank->LoadSoundLibrary(library);
+  bank->AttachSoundLibrary();
+  bank->PlayLooped(kMusicSlot);
+  std::size_t played = 0;
+  auto expectNext = [&](std::size_t periods) {
+    for (std::size_t p = 0; p < periods; ++p) {
+      const std::vector<std::int16_t> out = output->Pull(4096, 4096);
+      ASSERT_EQ(out.size(), 2 * 4096u);
+      for (std::size_t i = 0; i < 4096; ++i, ++played) {
+        const int expected = LongLevel(played % kLongFrames);
+        ASSERT_EQ(out[2 * i], expected) << "frame " << played;
+        ASSERT_EQ(out[2 * i + 1], -expected) << "frame " << played;
+      }
+    }
+  };
+  expectNext(80);  // once through and past the seam
+  output->StopServer();
+  ASSERT_TRUE(WaitFor([&] { return output->OpenPeriods().empty(); }));
+  output->StartServer();
+  ASSERT_TRUE(OnlyOpen(4096));
+  expectNext(4);
+}
+
+// Attached again, the voices are built anew from the file, and the long music still plays from
+// it rather than from memory: once the file is cut short, what it no longer holds is silent.
+TEST_F(SoundBankDeviceTest, ALongMusicBuiltAgainStillPlaysFromTheFile) {
+  WriteSoundLibrary(library, {LongMusic(), Level(kEffectLevel, kEffectFrames)});
+  bank->LoadSoundLibrary(library);
+  bank->AttachSoundLibrary();
+  bank->AttachSoundLibrary();
+  constexpr std::size_t kKept = 100000;
+  std::filesystem::resize_file(library, 8 + SoundHeader::kSize + kKept * 4);
+  bank->PlayLooped(kMusicSlot);
+  std::vector<int> heard;
+  while (heard.size() < kKept + 4096) {
+    const std::vector<int> part = Play(4096, 4096);
+    ASSERT_FALSE(part.empty());
+    heard.insert(heard.end(), part.begin(), part.end());
+  }
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    ASSERT_EQ(heard[i], i < kKept ? LongLevel(i) : 0) << "frame " << i;
+  }
+}
+
 // A sound server that takes its time to answer holds up the watcher only: every request and
 // the game's start return while the device is still being opened.
 TEST_F(SoundBankDeviceTest, RequestsDoNotWaitForADeviceThatIsSlowToOpen) {
