@@ -1,5 +1,7 @@
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
+#include <array>
 
 #include "main_form.h"
 
@@ -14,6 +16,8 @@ namespace {
 constexpr QSize kWindowedSize(1024, 768);
 constexpr QSize kFrameRoom(16, 48);
 constexpr int kModeSwitchMilliseconds = 1000;
+// When a window still at the old size may be told of it after a change of scale.
+constexpr std::array<int, 2> kLateReportMilliseconds = {250, 1000};
 
 }  // namespace
 
@@ -99,6 +103,11 @@ void TMainForm::RefitScreen() {
       // The native window may have kept its device pixels while the widget kept its layout
       // pixels: the native window takes the widget's place at the new scale.
       if (QWindow* window = windowHandle()) window->setGeometry(geometry());
+      // A report of the old size may still be on its way and resize the widget after this; the
+      // window looks again once it is in.
+      for (const int later : kLateReportMilliseconds) {
+        QTimer::singleShot(later, this, [this] { RefitScreen(); });
+      }
     } else if (!windowed && isFullScreen() && geometry() != display->geometry()) {
       EnterFullScreen();
     }

@@ -29,14 +29,20 @@ def check_layout(s, label, scale):
     width, height = s.size
     expected = (round(800 * scale), round(640 * scale))
     left, top = (width - expected[0]) // 2, (height - expected[1]) // 2
-    box = wait_until(lambda: (lambda b: b if b[:2] == (left, top) and box_size(b) == expected
-                              else None)(background_box(s.grab())), 5)
-    image = s.screenshot(label)
+    def in_place(box):
+        return box[:2] == (left, top) and box_size(box) == expected
+
+    image = wait_until(lambda: (lambda i: i if in_place(background_box(i)) else None)(s.grab()), 5)
+    image = s.keep(image or s.grab(), label)
     found = background_box(image)
-    r.expect(box is not None, f"the background is {expected[0]} x {expected[1]} at ({left}, {top})",
+    r.expect(in_place(found), f"the background is {expected[0]} x {expected[1]} at ({left}, {top})",
              f"{box_size(found)} at {found[:2]}")
     crisp_edges(s, image, found, scale)
     r.expect(board_moves(s, found, scale), "the game goes on: the enemies move")
+    # A late report of the old size must not move the layout once it is in place.
+    later = background_box(s.grab())
+    r.expect(in_place(later), "a second later the background is still in place",
+             f"{box_size(later)} at {later[:2]}")
 
 
 def change_screen(s, size):
