@@ -50,6 +50,15 @@ class Report:
         if not self.expect(ok, what, detail):
             raise CheckFailed(what)
 
+    def finish(self, out):
+        """Sums up the checks, naming where the screenshots and logs are; returns the exit status."""
+        if self.failures:
+            self.note(f"{len(self.failures)} check(s) failed: " + "; ".join(self.failures))
+            self.note(f"screenshots and logs: {out}")
+            return 1
+        self.note("all checks passed")
+        return 0
+
 
 def wait_until(condition, timeout, interval=0.02):
     """Polls condition until it returns something true; returns that, or None at the timeout."""
@@ -77,12 +86,7 @@ def run_scenario(session, scenario):
         report.note("ERROR\n" + traceback.format_exc())
     finally:
         session.close()
-    if report.failures:
-        report.note(f"{len(report.failures)} check(s) failed: " + "; ".join(report.failures))
-        report.note(f"screenshots and logs: {session.out}")
-        return 1
-    report.note("all checks passed")
-    return 0
+    return report.finish(session.out)
 
 
 class Session:

@@ -271,12 +271,7 @@ def main():
         pass
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    if r.failures:
-        r.note(f"{len(r.failures)} check(s) failed: " + "; ".join(r.failures))
-        r.note(f"screenshots and logs: {args.out}")
-        return 1
-    r.note("all checks passed")
-    return 0
+    return r.finish(args.out)
 
 
 if __name__ == "__main__":
