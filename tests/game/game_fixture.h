@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "support/game_hosts.h"
+#include "game/testing/game_hosts.h"
 
 namespace zandrel::testing {
 
