@@ -2,6 +2,7 @@
 #include <QPaintEvent>
 #include <QTest>
 
+#include "window/board_view.h"
 #include "window_fixture.h"
 
 namespace zandrel::testing {
@@ -173,6 +174,24 @@ TEST_F(LifeCycle, ATickRepaintsOnlyWhatChanged) {
   for (const QRect& r : watcher.painted) area += r.width() * r.height();
   EXPECT_LE(area, 4 * 20 * 20);  // a few squares, not the panel
   board->removeEventFilter(&watcher);
+}
+
+// Two idle steps far apart on the board, shown in one paint: each cell is drawn on its own, and
+// the cells between them are not drawn at all.
+TEST_F(LifeCycle, TwoFarCellsRepaintTwoSquaresNotTheBoardBetweenThem) {
+  Open();
+  auto* board = form->findChild<BoardView*>("PanelSpel");
+  ASSERT_NE(board, nullptr);
+  QApplication::processEvents();
+  std::vector<QRect> painted;
+  board->areaPainted = [&](const QRect& area) { painted.push_back(area); };
+  random->Push(0, 1, 0);  // cell 1, the top left corner, shown
+  form->TimerCoolTimer();
+  random->Push(615, 1, 4);  // cell 616, the bottom right corner, shown
+  form->TimerCoolTimer();
+  QApplication::processEvents();
+  EXPECT_EQ(painted, (std::vector<QRect>{QRect(0, 0, 20, 20), QRect(420, 540, 20, 20)}));
+  board->areaPainted = nullptr;
 }
 
 TEST_F(LifeCycle, ScorePopupRisesOverThePlayerAndStopsItsTimer) {
