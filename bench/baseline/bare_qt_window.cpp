@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
   palette.setColor(QPalette::Window, QColor(96, 16, 16));
   window.setPalette(palette);
   window.setAutoFillBackground(true);
-  // Without a window manager a full-screen window keeps the size it was given: give it the screen's.
+  // Without a window manager a full-screen window keeps the size it was given: give it the
+  // screen's.
   window.setGeometry(QGuiApplication::primaryScreen()->geometry());
   window.showFullScreen();
   return application.exec();

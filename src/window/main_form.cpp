@@ -18,18 +18,6 @@
 
 namespace zandrel {
 
-namespace {
-
-QTimer* MakeTimer(QObject* parent, const char* name, int interval) {
-  auto* timer = new QTimer(parent);
-  timer->setObjectName(name);
-  timer->setTimerType(Qt::PreciseTimer);
-  timer->setInterval(interval);
-  return timer;
-}
-
-}  // namespace
-
 TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
                      std::unique_ptr<RandomSource> random)
     : sound(sound),
@@ -38,7 +26,8 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
       picturesRatio(QGuiApplication::primaryScreen() != nullptr
                         ? QGuiApplication::primaryScreen()->devicePixelRatio()
                         : 1.0),
-      pictures(picturesRatio) {
+      pictures(picturesRatio),
+      highlight(kHighScoreRanks, monotonicClock(), kHighlightPeriod) {
   messageBox = [this](const QString& text) { ShowErrorBox(this, text); };
   BuildWindow();
   BuildTimers();
@@ -46,19 +35,6 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
 }
 
 TMainForm::~TMainForm() = default;
-
-void TMainForm::BuildTimers() {
-  timerSpel = MakeTimer(this, "TimerSpel", kNoGameInterval);
-  timerScore = MakeTimer(this, "TimerScore", 100);
-  timerHigh = MakeTimer(this, "TimerHigh", 500);
-  timerCool = MakeTimer(this, "TimerCool", 100);
-  connect(timerSpel, &QTimer::timeout, this, [this] { TimerSpelTimer(); });
-  connect(timerScore, &QTimer::timeout, this, [this] { TimerScoreTimer(); });
-  connect(timerHigh, &QTimer::timeout, this, [this] { TimerHighTimer(); });
-  connect(timerCool, &QTimer::timeout, this, [this] { TimerCoolTimer(); });
-  timerHigh->start();
-  timerCool->start();
-}
 
 // A broken high-score file is reported once the window is up; creation goes on regardless.
 void TMainForm::FormCreate() {
@@ -90,6 +66,13 @@ bool TMainForm::event(QEvent* event) {
       break;
     case QEvent::WindowStateChange:
       if (isMinimized()) PauseForAbsence();
+      SyncTimers();
+      break;
+    case QEvent::Hide:
+      SyncTimers();
+      break;
+    case QEvent::WinIdChange:
+      WatchExposure();
       break;
     default:
       break;
@@ -104,6 +87,7 @@ void TMainForm::PauseForAbsence() {
 // Without a window manager no window is ever activated, so the first show starts up too.
 void TMainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  WatchExposure();
   QTimer::singleShot(0, this, [this] { StartUp(); });
 }
 
@@ -207,7 +191,7 @@ void TMainForm::ResetGame() {
 void TMainForm::ImageStartClick() {
   Guarded([this] {
     if (panelOk->isHidden()) return;
-    timerCool->stop();
+    idleAnimationEnded = true;
     highPanel->hide();
     panelCredit->hide();
     ResetGame();
@@ -328,20 +312,6 @@ void TMainForm::SyncView() {
   panelSpel->Sync();
   SyncSidePanel();
   SyncTimers();
-}
-
-// A running timer is only started or stopped when its state changes: restarting it every tick
-// would shift its phase.
-void TMainForm::SyncTimers() {
-  if (timerSpel->interval() != game->timerSpel.interval) {
-    timerSpel->setInterval(game->timerSpel.interval);
-  }
-  if (timerSpel->isActive() != game->timerSpel.enabled) {
-    game->timerSpel.enabled ? timerSpel->start() : timerSpel->stop();
-  }
-  if (timerScore->isActive() != popup.timerEnabled) {
-    popup.timerEnabled ? timerScore->start() : timerScore->stop();
-  }
 }
 
 void TMainForm::SyncSidePanel() {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "game/game.h"
 #include "game/score_popup.h"
 #include "highscore/high_score_table.h"
+#include "highscore/highlight_walk.h"
 #include "input/pad_target.h"
 #include "sound/sound_player.h"
 
@@ -27,6 +29,9 @@ class QListWidget;
 class QScreen;
 
 namespace zandrel {
+
+// The high-score highlight's step.
+inline constexpr std::chrono::milliseconds kHighlightPeriod{500};
 
 class BarGauge;
 class BoardView;
@@ -90,8 +95,14 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   // Called at every game tick, before the tick runs; the tick-period benchmark listens here.
   std::function<void()> tickObserver;
 
+  // The monotonic clock that times the high-score highlight's walk; the walk counts its periods
+  // from the moment it is given one, going on from the rank it shows. Tests give their own.
+  using MonotonicClock = std::function<HighlightWalk::Clock::time_point()>;
+  void UseMonotonicClock(MonotonicClock clock);
+
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -115,6 +126,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
 
   void SyncView();
   void SyncTimers();
+  void SyncHighlightTimer();
+  bool OnScreen() const;
+  void WatchExposure();
   void SyncSidePanel();
 
   void BuildWindow();
@@ -146,7 +160,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   qreal picturesRatio = 1;  // the device pixel ratio the pictures are drawn at
   PictureStore pictures;
   ScreenScaleFollower scaleFollower;
-  int whiteRank = kHighScoreRanks;
+  MonotonicClock monotonicClock = HighlightWalk::Clock::now;
+  HighlightWalk highlight;
+  bool idleAnimationEnded = false;  // by the first Start, for good
   QString createError;
   bool startedUp = false;
   bool errorBoxOpen = false;

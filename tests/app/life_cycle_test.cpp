@@ -19,8 +19,11 @@ TEST_F(LifeCycle, FirstActivationLoadsTheSoundsFillsTheScreenAndGoesIdleWithMusi
   EXPECT_FALSE(Timer("TimerSpel")->isActive());
   EXPECT_EQ(Timer("TimerSpel")->interval(), 1000);
   EXPECT_TRUE(Timer("TimerCool")->isActive());
-  EXPECT_TRUE(Timer("TimerHigh")->isActive());
+  EXPECT_FALSE(Timer("TimerHigh")->isActive());  // asleep while the high-score panel is hidden
   EXPECT_FALSE(Shown("Labelpause"));
+  // Only the game tick needs its millisecond; the others may share their wake-ups.
+  for (const char* name : {"TimerScore", "TimerHigh", "TimerCool"})
+    EXPECT_EQ(Timer(name)->timerType(), Qt::CoarseTimer) << name;
   // Activation happens once: another activation event changes nothing.
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(form.get(), &activate);
@@ -142,6 +145,25 @@ TEST_F(LifeCycle, IdleAnimationStopsForGoodAtTheFirstStart) {
   form->Model().timerSpel.enabled = false;
   form->EndGame();
   EXPECT_FALSE(Timer("TimerCool")->isActive());
+}
+
+// Minimised, the idle animation and the high-score highlight rest, and they take up again when the
+// window is back; a score pop-up runs to its end all the same.
+TEST_F(LifeCycle, MinimisedTheIdleBoardRestsAndThePopupRunsOn) {
+  Open();
+  Key(Qt::Key_F2);  // the high-score panel, whose highlight walks
+  form->ShowScorePopup("10");
+  ASSERT_TRUE(Timer("TimerCool")->isActive());
+  ASSERT_TRUE(Timer("TimerHigh")->isActive());
+  form->setWindowState(Qt::WindowMinimized);
+  EXPECT_FALSE(Timer("TimerCool")->isActive());
+  EXPECT_FALSE(Timer("TimerHigh")->isActive());
+  EXPECT_TRUE(Timer("TimerScore")->isActive());
+  for (int step = 1; step <= 10; ++step) form->TimerScoreTimer();
+  EXPECT_FALSE(Timer("TimerScore")->isActive());
+  form->setWindowState(Qt::WindowFullScreen);
+  EXPECT_TRUE(Timer("TimerCool")->isActive());
+  EXPECT_TRUE(Timer("TimerHigh")->isActive());
 }
 
 // Records the area each paint of the board covers.
