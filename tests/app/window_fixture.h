@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "display/window_scale.h"
-#include "fixture_level.h"
+#include "game/testing/level_grid.h"
 #include "game/random_source.h"
 #include "sound/sound_library.h"
 #include "sound/sound_player.h"
