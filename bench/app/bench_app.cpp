@@ -12,7 +12,7 @@
 #include <fstream>
 #include <vector>
 
-#include "fixture_level.h"
+#include "game/testing/level_grid.h"
 #include "window/app_fonts.h"
 #include "window/board_view.h"
 #include "window/main_form.h"
