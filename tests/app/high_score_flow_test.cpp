@@ -1,9 +1,13 @@
+#include <sys/resource.h>
+
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+
+#include <csignal>
 
 #include "window_fixture.h"
 
@@ -133,13 +137,21 @@ TEST_F(HighScoreFlow, AFailedSaveIsReportedClosesNameEntryAndKeepsTheOldFile) {
     return text;
   }();
   WriteFile("highscr.qwe", old);
-  ASSERT_TRUE(QDir(dir.path()).mkdir("highscr.$$$"));
   Open();
   FinishLastLevel();
   QTest::keyClicks(NameBox(), "Bo");
+  // A file size limit fails the write the way a full disk does, for root as well.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  rlimit tiny = unlimited;
+  tiny.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
   Key(Qt::Key_Return);
+  setrlimit(RLIMIT_FSIZE, &unlimited);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_FALSE(messages[0].isEmpty());
+  EXPECT_EQ(messages[0].toStdString(),
+            "I/O error 27. Your score was not kept; highscr.qwe is unchanged.");
   EXPECT_FALSE(NameBox()->isEnabled());
   EXPECT_TRUE(Shown("PanelOK"));
   EXPECT_EQ(form->focusWidget(), Find("Buttonok"));
