@@ -21,10 +21,10 @@
 
 #include "game/game.h"
 #include "game/random_source.h"
+#include "game/testing/game_hosts.h"
 #include "highscore/high_score_table.h"
 #include "level_checker.h"
 #include "sound/sound_library.h"
-#include "support/game_hosts.h"
 
 namespace zandrel {
 namespace {
