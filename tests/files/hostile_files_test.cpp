@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/settings_file.h"
 #include "game/game.h"
 #include "game/random_source.h"
 #include "game/testing/game_hosts.h"
@@ -175,12 +176,28 @@ std::string LoadSounds() {
   return "loaded " + std::to_string(library.Count());
 }
 
+// The settings are read at the start and written at F8.
+std::string ReadAndWriteSettings() {
+  const fs::file_status before = fs::symlink_status("zandrel.conf");
+  const Settings read = ReadSettings("zandrel.conf");
+  Settings changed = read;
+  changed.musicOn = !changed.musicOn;
+  WriteSettings("zandrel.conf", changed);
+  const bool untouched =
+      fs::symlink_status("zandrel.conf").type() == before.type() &&
+      (!fs::is_regular_file(before) || fs::file_size("zandrel.conf") == kOversize);
+  const bool defaults = read.musicOn == Settings{}.musicOn && read.windowed == Settings{}.windowed;
+  return std::string(defaults ? "defaults" : "read") +
+         (untouched ? ", zandrel.conf untouched" : ", zandrel.conf changed");
+}
+
 std::vector<Reader> Readers() {
   const std::string levelError = "file errors 1";
   const std::string tooLong =
       "unreadable: highscr.qwe is not a high-score table: line 1 is longer than 4096 characters";
   const std::string savedRound = "saved, highscr.$$$ untouched";
   const std::string noSounds = "threw: Cannot open file sndfx.sdl";
+  const std::string settingsKept = "defaults, zandrel.conf untouched";
   return {
       {"LevelInPlay",
        "b1.qwe",
@@ -219,6 +236,13 @@ std::vector<Reader> Readers() {
         {Hostile::Fifo, noSounds},
         {Hostile::Device, noSounds},
         {Hostile::Oversized, "threw: Not a valid Sound Library File"}}},
+      {"Settings",
+       "zandrel.conf",
+       ReadAndWriteSettings,
+       {{Hostile::Directory, settingsKept},
+        {Hostile::Fifo, settingsKept},
+        {Hostile::Device, settingsKept},
+        {Hostile::Oversized, settingsKept}}},
   };
 }
 
