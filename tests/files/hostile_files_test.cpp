@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -110,9 +113,18 @@ void Make(Hostile kind, const fs::path& path) {
     case Hostile::Fifo:
       ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
       break;
-    case Hostile::Device:  // through a link, as the launcher links the data files
-      fs::create_symlink("/dev/zero", path);
+    case Hostile::Device: {
+      // A zero device of the test's own, reached through a link as the launcher links the data
+      // files. Never a link to /dev/zero itself: a writer that follows links and replaces what it
+      // finds would replace the system's device.
+      const fs::path device = path.parent_path() / "devices" / "zero";
+      fs::create_directory(device.parent_path());
+      if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
+        GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
+      }
+      fs::create_symlink(device, path);
       break;
+    }
     case Hostile::Oversized:
       std::ofstream(path, std::ios::binary).put('\0');
       fs::resize_file(path, kOversize);
@@ -179,12 +191,14 @@ std::string LoadSounds() {
 // The settings are read at the start and written at F8.
 std::string ReadAndWriteSettings() {
   const fs::file_status before = fs::symlink_status("zandrel.conf");
+  const fs::file_type target = fs::status("zandrel.conf").type();  // what a link points at
   const Settings read = ReadSettings("zandrel.conf");
   Settings changed = read;
   changed.musicOn = !changed.musicOn;
   WriteSettings("zandrel.conf", changed);
   const bool untouched =
       fs::symlink_status("zandrel.conf").type() == before.type() &&
+      fs::status("zandrel.conf").type() == target &&
       (!fs::is_regular_file(before) || fs::file_size("zandrel.conf") == kOversize);
   const bool defaults = read.musicOn == Settings{}.musicOn && read.windowed == Settings{}.windowed;
   return std::string(defaults ? "defaults" : "read") +
@@ -261,6 +275,7 @@ TEST_P(HostileFiles, AreRefusedAtOnce) {
   const auto [index, kind] = GetParam();
   const Reader reader = Readers()[index];
   Make(kind, directory_ / reader.file);
+  if (IsSkipped() || HasFatalFailure()) return;
   EXPECT_EQ(GuardedInChild(directory_, reader.read), reader.expected.at(kind));
 }
 
