@@ -173,6 +173,14 @@ class InstalledLauncher(Launcher):
         self.assertEqual(result.returncode, 1)
         self.assertIn(f"no sound library sndfx.sdl in {self.data}", result.stderr)
 
+    def test_links_into_the_installed_data_follow_zandrel_data(self):
+        self.assertEqual(self.launch().returncode, 0)
+        other = os.path.join(self.tmp, "other data")
+        fake_data(other)
+        self.assertEqual(self.launch(ZANDREL_DATA=other).returncode, 0)
+        for name in ("b1.qwe", "b2.qwe", "sndfx.sdl"):
+            self.assertEqual(os.readlink(os.path.join(self.work, name)), os.path.join(other, name))
+
 
 def main():
     global ARGS
