@@ -82,6 +82,9 @@ std::string GuardedInChild(const fs::path& directory, const std::function<std::s
   return text;
 }
 
+// What stands under the file's name. Every reader below names its outcome for each. A sound
+// library whose sounds declare a rate no sound card plays belongs here too, with the sound
+// reader's outcome for it and the others' (to them it is just a file of bytes).
 enum class Hostile { Directory, Fifo, Device, Oversized };
 
 std::string Name(Hostile kind) {
