@@ -127,7 +127,8 @@ class Launcher(unittest.TestCase):
             f.write(b"the player's\r\n")
         result = self.launch()
         self.assertEqual(result.returncode, 0)
-        self.assertIn(f"b1.qwe sndfx.sdl in {self.work} are not the game's links", result.stderr)
+        self.assertIn(f"in {self.work}, these are not the game's links and are played as they "
+                      "are: b1.qwe sndfx.sdl\n", result.stderr)
         with open(os.path.join(self.work, "b1.qwe")) as f:
             self.assertEqual(f.read(), "the player's own level")
         self.assertEqual(os.readlink(os.path.join(self.work, "sndfx.sdl")), elsewhere)

@@ -180,8 +180,8 @@ class LevelPacks(unittest.TestCase):
         os.remove(os.path.join(pack, "b50.qwe"))
         run = self.launch("--levels", pack)
         self.assertEqual(run.returncode, 0, run.stderr)
-        self.assertIn(f"zandrel: warning: b2.qwe b3.qwe in {work} are not the game's links; "
-                      "they are left as they are and played\n", run.stderr)
+        self.assertIn(f"zandrel: warning: in {work}, these are not the game's links and are "
+                      "played as they are: b2.qwe b3.qwe\n", run.stderr)
         found = self.contents(work)
         self.assertEqual(found["b2.qwe"], b"the player's own b2")
         self.assertEqual(found["b3.qwe"], "-> " + planted)
