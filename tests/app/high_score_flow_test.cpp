@@ -162,9 +162,11 @@ TEST_F(HighScoreFlow, AFailedSaveIsReportedClosesNameEntryAndKeepsTheOldFile) {
 }
 
 // A table that is there but cannot be read (here a directory under its name) is reported at
-// start; the player's result is shown and kept beside it, never saved over it.
+// start; the player's result is shown and kept beside it, never saved over it, nor over a score
+// an earlier game kept in highscr.$$$.
 TEST_F(HighScoreFlow, AnUnreadableTableIsReportedAndNeverSavedOver) {
   ASSERT_TRUE(QDir(dir.path()).mkpath("highscr.qwe/inside"));
+  WriteFile("highscr.$$$", "an earlier game's score");
   Open();
   EXPECT_EQ(messages, (std::vector<QString>{"Cannot open file highscr.qwe."}));
   FinishLastLevel();
@@ -173,11 +175,12 @@ TEST_F(HighScoreFlow, AnUnreadableTableIsReportedAndNeverSavedOver) {
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1].toStdString(),
             "highscr.qwe could not be read when the game started, so it was not replaced. Your "
-            "score is kept in highscr.$$$.");
+            "score is kept in highscr.1.$$$.");
   EXPECT_EQ(Row(0).toStdString(), "51  Level  1000 Points  Cy");
   EXPECT_EQ(form->focusWidget(), Find("Buttonok"));
   EXPECT_TRUE(QDir(dir.filePath("highscr.qwe/inside")).exists());
-  EXPECT_NE(ReadFile("highscr.$$$").find("51  Level  1000 Points  Cy\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile("highscr.1.$$$").find("51  Level  1000 Points  Cy\r\n"), std::string::npos);
+  EXPECT_EQ(ReadFile("highscr.$$$"), "an earlier game's score");
 }
 
 TEST_F(HighScoreFlow, TheNameBoxRefusesControlCharactersAndKeepsOtherText) {
