@@ -128,6 +128,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void RefitScreen();
   void ShowPictures();
   void PauseForAbsence();
+  void SettleActivation();
   void MusicSwitchToSound();
   void SaveSettings();
 
