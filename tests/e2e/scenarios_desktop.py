@@ -140,6 +140,20 @@ def scale_on(scale):
     return scenario
 
 
+def scale_too_large(s):
+    """--scale 3 on a 1024 x 768 screen would crop the layout: the game takes the largest scale
+    that fits, 1, and says so in one line on stderr."""
+    common.start_idle(s, args=("--scale", "3"))
+    r = s.report
+    time.sleep(0.8)
+    box = background_box(s.screenshot("scale-3-on-1024x768"))
+    r.expect(box == (112, 64, 911, 703), "the background shows whole, centred at scale 1",
+             str(box))
+    with open(os.path.join(s.out, "game.log")) as f:
+        said = [line for line in f.read().splitlines() if "--scale" in line]
+    r.expect(len(said) == 1, "one line on stderr says so", repr(said))
+
+
 def two_monitors(s):
     """A second, smaller monitor below the first: the scale follows the primary monitor, where
     the window opens, not the desktop that spans both."""
@@ -215,4 +229,4 @@ def remembered(s):
 
 SCENARIOS = {"focus-loss": focus_loss, "focus-loss-after-f11": focus_loss_after_f11, "scale-1920": scale_on(1.5), "scale-3840": scale_on(3.0),
              "screen-change": screen_change, "two-monitors": two_monitors,
-             "remembered": remembered}
+             "remembered": remembered, "scale-too-large": scale_too_large}
