@@ -20,6 +20,8 @@ namespace {
 
 const QString kMusicOn = "ON / off";
 const QString kMusicOff = "on / OFF";
+// How long a box at start waits for the window to take the screen.
+constexpr int kFitWaitMilliseconds = 3000;
 
 QTimer* MakeTimer(QObject* parent, const char* name, int interval) {
   auto* timer = new QTimer(parent);
@@ -111,9 +113,32 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::StartUp() {
   if (startedUp) return;
   startedUp = true;
-  if (!createError.isEmpty()) Guarded([this] { ReportError(createError); });
   FormActivate();
   WatchScreen();
+  ReportCreateErrorOnceFitted();
+}
+
+// A box about the high-score file waits until the window has taken the screen, so that it opens
+// over the layout the player will see. A window that keeps its first place (no sound library, or
+// the framed window) has it already; a window manager that never gives the screen has a while.
+void TMainForm::ReportCreateErrorOnceFitted() {
+  if (createError.isEmpty()) return;
+  if (!soundAttached || windowed || FillsItsScreen()) {
+    ReportCreateError();
+    return;
+  }
+  waitingToReport = true;
+  QTimer::singleShot(kFitWaitMilliseconds, this, [this] { ReportCreateError(); });
+}
+
+bool TMainForm::FillsItsScreen() const {
+  return screen() != nullptr && geometry() == screen()->geometry();
+}
+
+void TMainForm::ReportCreateError() {
+  waitingToReport = false;
+  const QString text = std::exchange(createError, QString());
+  if (!text.isEmpty()) Guarded([this, &text] { ReportError(text); });
 }
 
 void TMainForm::FormActivate() {
@@ -137,6 +162,10 @@ void TMainForm::FormActivate() {
 void TMainForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FormResize(width(), height());
+  // Queued: the box runs an event loop of its own, which is no place inside a resize.
+  if (waitingToReport && FillsItsScreen()) {
+    QTimer::singleShot(0, this, [this] { ReportCreateError(); });
+  }
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {

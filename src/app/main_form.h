@@ -98,6 +98,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void ReportError(const QString& text);
   void ShowMessageBox(const QString& text);
   void StartUp();
+  void ReportCreateErrorOnceFitted();
+  bool FillsItsScreen() const;
+  void ReportCreateError();
   void FormCreate();
   void RunMenuEntry(MenuEntry entry);
   void SubmitHighScore();
@@ -143,6 +146,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   ScreenScaleFollower scaleFollower;
   int whiteRank = kHighScoreRanks;
   QString createError;
+  bool waitingToReport = false;  // createError waits for the window to take the screen
   bool startedUp = false;
   bool errorBoxOpen = false;
   int handlerDepth = 0;
