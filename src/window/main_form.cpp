@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,6 +47,9 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
   BuildWindow();
   BuildTimers();
   FormCreate();
+  // Key presses and releases are seen whichever widget has the keys: a key pressed during play
+  // is let go in the name box.
+  QApplication::instance()->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -89,6 +93,7 @@ bool TMainForm::event(QEvent* event) {
       StartUp();
       break;
     case QEvent::WindowDeactivate:
+      heldKeys.ReleaseAll();  // what is let go elsewhere is never heard of
       if (activated && modeSwitch.hasExpired()) PauseForAbsence();
       break;
     case QEvent::WindowStateChange:
@@ -98,6 +103,17 @@ bool TMainForm::event(QEvent* event) {
       break;
   }
   return QWidget::event(event);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) {
+      const int code = GameKeyCode(key->key());
+      event->type() == QEvent::KeyPress ? heldKeys.Press(code) : heldKeys.Release(code);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::PauseForAbsence() {
