@@ -235,5 +235,104 @@ TEST_F(SingleInstanceTest, WhateverIsInTheSharedTemporaryDirectoryTheSecondStart
   }
 }
 
+// Another user's process, forked from this one: it runs first as this user (to reach the private
+// directory), then as nobody (the user id the kernel records for its socket), and waits to be
+// killed once it has told the parent it is ready.
+constexpr uid_t kStranger = 65534;
+
+pid_t Stranger(const std::function<bool()>& asThisUser, const std::function<bool()>& asStranger) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool ok = asThisUser() && setresgid(kStranger, kStranger, kStranger) == 0 &&
+                    setresuid(kStranger, kStranger, kStranger) == 0 && asStranger();
+    const char answer = ok ? 'y' : 'n';
+    [[maybe_unused]] const ssize_t written = write(ready[1], &answer, 1);
+    pause();
+    _exit(0);
+  }
+  char answer = 'n';
+  const bool told = read(ready[0], &answer, 1) == 1 && answer == 'y';
+  close(ready[0]);
+  close(ready[1]);
+  if (!told) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -1;
+  }
+  return child;
+}
+
+void EndStranger(pid_t child) {
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+}
+
+sockaddr_un AddressOf(const QByteArray& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+  return address;
+}
+
+// A socket that another user serves is not trusted, even in the player's own directory and named
+// by the lock file: the second start does not take it for the game.
+TEST_F(SingleInstanceTest, AStrangersSocketIsNeverTakenForTheGame) {
+  if (geteuid() != 0) GTEST_SKIP() << "a second user needs root";
+  QTemporaryDir runtime;
+  ASSERT_EQ(chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
+  const QByteArray path = QFile::encodeName(runtime.filePath("stranger"));
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  const sockaddr_un address = AddressOf(path);
+  const pid_t stranger = Stranger(
+      [&] { return bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0; },
+      [&] { return listen(fd, 8) == 0; });
+  close(fd);
+  ASSERT_GT(stranger, 0);
+  const int held = open(QFile::encodeName(LockPath()).constData(), O_RDWR | O_CREAT, 0644);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  const QByteArray text = "1\n" + path + "\n";
+  ASSERT_EQ(write(held, text.constData(), text.size()), text.size());
+
+  SingleInstance second(dir.path(), 300);
+  EXPECT_EQ(second.SocketPath(), path);
+  EXPECT_EQ(second.TakeDirectory(), DirectoryClaim::HeldByUnansweringGame);
+  close(held);
+  EndStranger(stranger);
+}
+
+// Nor does the game come to the front for another user's request, should one reach its socket.
+TEST_F(SingleInstanceTest, AStrangersRequestDoesNotRaiseTheGame) {
+  if (geteuid() != 0) GTEST_SKIP() << "a second user needs root";
+  Open();
+  SingleInstance first(dir.path());
+  ASSERT_EQ(first.TakeDirectory(), DirectoryClaim::Taken);
+  first.RaiseOnRequest(form.get());
+  form->showMinimized();
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isActiveWindow(); }));
+  // Only a break-in reaches the socket: its directory opened to all for this test.
+  const QByteArray path = first.SocketPath();
+  ASSERT_EQ(chmod(Parent(path).constData(), 0711), 0);
+  ASSERT_EQ(chmod(path.constData(), 0777), 0);
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  const sockaddr_un address = AddressOf(path);
+  const pid_t stranger = Stranger([] { return true; },
+                                  [&] {
+                                    return connect(fd, reinterpret_cast<const sockaddr*>(&address),
+                                                   sizeof address) == 0;
+                                  });
+  close(fd);
+  ASSERT_GT(stranger, 0);
+  QTest::qWait(300);
+  EXPECT_FALSE(form->isActiveWindow());
+  EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
+  EndStranger(stranger);
+  ASSERT_EQ(chmod(Parent(path).constData(), 0700), 0);
+}
+
 }  // namespace
 }  // namespace zandrel::testing
