@@ -10,6 +10,7 @@ import time
 
 import common
 from harness import wait_until
+from scenarios_errors import read_box
 from scenarios_play import start_fixture
 
 LOCK = "zandrel-running.lock"
@@ -236,5 +237,19 @@ def quit_signals(s):
         r.expect(not os.path.exists(socket_path), f"{name}: the socket is gone")
 
 
-SCENARIOS = {"two-starts": two_starts, "quit-signals": quit_signals, "beside-strangers": beside_strangers,
+def unlockable(s):
+    """Where no lock can be had (a directory stands at the lock file's name), no game starts:
+    it would share the table with any other. A box says why, and the start ends with 1."""
+    os.mkdir(os.path.join(s.work, LOCK))
+    s.install_shipped_levels()
+    s.install_sounds()
+    s.launch()
+    text = read_box(s, "cannot-lock")
+    r = s.report
+    r.expect("cannot lock" in text and "high scores" in text, "the box says why", repr(text))
+    r.expect(s.wait_exit(5) and s.game.returncode == 1, "the start ends with status 1",
+             f"status {s.game.returncode}")
+
+
+SCENARIOS = {"two-starts": two_starts, "quit-signals": quit_signals, "unlockable": unlockable, "beside-strangers": beside_strangers,
              "deep-directory": deep_directory}
