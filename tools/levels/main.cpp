@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game_record.h"
 #include "level_checker.h"
 #include "level_run.h"
 #include "play_report.h"
+#include "replay/replay_file.h"
 #include "template_pack.h"
 
 namespace {
@@ -22,11 +24,14 @@ constexpr std::string_view kUsage =
     "                           [--human | --reaction TICKS]\n"
     "       zandrel-levels watch DIR LEVEL [--seed S] [--every K] [--ticks LIMIT]\n"
     "                           [--human | --reaction TICKS]\n"
+    "       zandrel-levels record DIR FILE [--seed S] [--every IDLE] [--ticks LIMIT]\n"
     "new writes a template pack of fifty levels to edit into DIR.\n"
     "check prints every fault as file:line:column: message and fails if there is one.\n"
     "play fails when a level is cleared in fewer than 3 of 5 runs; watch prints the board.\n"
     "--human plays like a person: it sees the board 3 ticks (300 ms) late and presses one key\n"
-    "a tick; --reaction sets that delay. Its table is for reading: it never fails.\n";
+    "a tick; --reaction sets that delay. Its table is for reading: it never fails.\n"
+    "record plays a whole game like a person after IDLE steps of the idle board and writes\n"
+    "its replay to FILE; a game still going after LIMIT ticks is quit.\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -158,6 +163,23 @@ int Watch(const std::vector<std::string>& args) {
   return run.cleared ? 0 : 1;
 }
 
+int Record(const std::vector<std::string>& args) {
+  PlayOptions options;
+  if (args.size() < 2 || !ParseOptions(args, 2, options)) return Usage();
+  const zandrel::Replay replay = zandrel::RecordGame(
+      args[0], static_cast<std::uint64_t>(options.seed), options.every, options.ticks);
+  std::ofstream out(args[1], std::ios::binary);
+  out << zandrel::WriteReplay(replay);
+  out.close();
+  if (!out) {
+    std::cerr << "cannot write " << args[1] << '\n';
+    return 1;
+  }
+  std::cout << "level " << replay.level << ", score " << replay.score << ", " << replay.ticks
+            << " ticks\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,5 +191,6 @@ int main(int argc, char** argv) {
   if (command == "check") return Check(args);
   if (command == "play") return Play(args);
   if (command == "watch") return Watch(args);
+  if (command == "record") return Record(args);
   return Usage();
 }
