@@ -9,7 +9,7 @@
 namespace zandrel {
 
 Replay RecordGame(const std::filesystem::path& directory, std::uint64_t seed, int idleSteps,
-                  int tickLimit) {
+                  int tickLimit, int reaction) {
   testing::RecordingHost host;
   SeededRandom random(seed);
   Game game(host, random, directory);
@@ -17,7 +17,7 @@ Replay RecordGame(const std::filesystem::path& directory, std::uint64_t seed, in
   game.StartGame();
   ReplayRecorder recorder;
   recorder.Begin(game, random.SavedState());
-  HumanPlayer player(kHumanReaction);
+  HumanPlayer player(reaction);
   for (int tick = 0; tick < tickLimit && game.TickRunning(); ++tick) {
     for (const int key : player.ChooseKeys(game)) recorder.FormKeyDown(game, key);
     recorder.TimerSpelTimer(game);
