@@ -14,7 +14,7 @@
 #include "replay/replay_hash.h"
 #include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
-#include "support/game_hosts.h"
+#include "game/testing/game_hosts.h"
 
 namespace zandrel {
 namespace {

@@ -4,7 +4,7 @@
 #include "human_player.h"
 #include "level_run.h"
 #include "replay/replay_recorder.h"
-#include "support/game_hosts.h"
+#include "game/testing/game_hosts.h"
 
 namespace zandrel {
 
