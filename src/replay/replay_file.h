@@ -23,5 +23,7 @@ std::string WriteReplay(const Replay& replay);
 // are met, so memory stays within the limits whatever the input.
 Replay ReadReplay(std::istream& in);
 Replay ReadReplayFile(const std::filesystem::path& path);
+// Only the header: no checkpoints and no input.
+Replay ReadReplayHeaderFile(const std::filesystem::path& path);
 
 }  // namespace zandrel

@@ -235,6 +235,14 @@ void ParseInputLine(LineSource& lines, std::string_view line, Replay& replay, in
   }
 }
 
+std::ifstream OpenReplayFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) throw ReplayError("it is a directory");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ReplayError("it cannot be opened");
+  return in;
+}
+
 }  // namespace
 
 Replay ReadReplay(std::istream& in) {
@@ -258,11 +266,16 @@ Replay ReadReplay(std::istream& in) {
 }
 
 Replay ReadReplayFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) throw ReplayError("it is a directory");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ReplayError("it cannot be opened");
+  std::ifstream in = OpenReplayFile(path);
   return ReadReplay(in);
+}
+
+Replay ReadReplayHeaderFile(const std::filesystem::path& path) {
+  std::ifstream in = OpenReplayFile(path);
+  LineSource lines(*in.rdbuf());
+  Replay replay;
+  HeaderParser(lines, replay).Read();
+  return replay;
 }
 
 }  // namespace zandrel

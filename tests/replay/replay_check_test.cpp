@@ -8,13 +8,13 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/testing/game_hosts.h"
 #include "human_player.h"
 #include "level_run.h"
 #include "replay/replay_file.h"
 #include "replay/replay_hash.h"
 #include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
-#include "game/testing/game_hosts.h"
 
 namespace zandrel {
 namespace {
