@@ -11,6 +11,7 @@
 
 #include "desktop/settings_file.h"
 #include "desktop/single_instance.h"
+#include "desktop/stop_signals.h"
 #include "display/window_scale.h"
 #include "input/game_pad.h"
 #include "sound/desktop_audio_output.h"
@@ -62,6 +63,8 @@ int main(int argc, char* argv[]) {
   instance.RaiseOnRequest(&mainForm);
   mainForm.FollowLayoutScale(*scale);
   mainForm.UseSettingsFile(zandrel::DefaultSettingsPath());
+  mainForm.RecordReplaysIn("replays");
+  const zandrel::StopSignals stopSignals([&mainForm] { mainForm.CloseOnSignal(); });
   mainForm.show();
   gamePad.Connect(mainForm);
   return application.exec();

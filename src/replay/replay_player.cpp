@@ -9,17 +9,6 @@ namespace zandrel {
 
 namespace {
 
-// The re-play's window: it only notes how the game ended.
-class ReplayHost final : public GameHost {
- public:
-  int endGames = 0;
-  int fileErrors = 0;
-  void PlayOnce(SoundSlot) override {}
-  void ShowScorePopup(std::string_view) override {}
-  void EndGame() override { ++endGames; }
-  void LevelFileError() override { ++fileErrors; }
-};
-
 std::string Describe(const Checkpoint& c) {
   return "level " + std::to_string(c.level) + ", tick " + std::to_string(c.tick);
 }
@@ -135,10 +124,16 @@ bool ReplayCursor::Step(Game& game, ReplayRecorder& recorder) {
   return false;
 }
 
+void ReplayHost::EndGame() {
+  ++endGames;
+  if (game != nullptr) game->StopGame();
+}
+
 ReplayCheck CheckReplay(const Replay& recorded, const std::filesystem::path& levelDirectory) {
   ReplayHost host;
   SeededRandom random = SeededRandom::FromState(recorded.random);
   Game game(host, random, levelDirectory);
+  host.game = &game;
   RestoreStart(game, recorded);
   ReplayRecorder recorder;
   recorder.Begin(game, recorded.random);

@@ -9,6 +9,19 @@
 
 namespace zandrel {
 
+// Stands in for the window while a game is recorded or re-played without one: it does to the
+// model what the window does (a game's end stops the game) and notes how the game ended.
+class ReplayHost final : public GameHost {
+ public:
+  Game* game = nullptr;
+  int endGames = 0;
+  int fileErrors = 0;
+  void PlayOnce(SoundSlot) override {}
+  void ShowScorePopup(std::string_view) override {}
+  void EndGame() override;
+  void LevelFileError() override { ++fileErrors; }
+};
+
 // Puts a game where the recording began: the board as it was, then a new game. The game must
 // draw from a SeededRandom restored from the replay's random state.
 void RestoreStart(Game& game, const Replay& replay);

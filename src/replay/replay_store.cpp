@@ -1,6 +1,7 @@
 #include "replay_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,6 +53,10 @@ fs::path WriteTemporary(const fs::path& directory, const std::string& text) {
   std::string path = (directory / ".replay-XXXXXX").string();
   const int fd = mkstemp(path.data());
   if (fd < 0) Fail("cannot create a file in " + directory.string());
+  // mkstemp makes the file for its owner alone; a replay is as readable as any file made here.
+  const mode_t mask = umask(0);
+  umask(mask);
+  if (fchmod(fd, 0666 & ~mask) != 0) Abandon(fd, path, "cannot write " + path);
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = write(fd, text.data() + written, text.size() - written);

@@ -98,7 +98,7 @@ bool TMainForm::event(QEvent* event) {
 }
 
 void TMainForm::PauseForAbsence() {
-  Guarded([this] { game->PauseIfPlaying(); });
+  Guarded([this] { recorder.PauseIfPlaying(*game); });
 }
 
 // Without a window manager no window is ever activated, so the first show starts up too.
@@ -152,7 +152,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::FormKeyDown(int key) {
-  Guarded([this, key] { RunMenuEntry(game->FormKeyDown(key)); });
+  Guarded([this, key] { RunMenuEntry(recorder.FormKeyDown(*game, key)); });
 }
 
 // Tab walks among the name box and the OK buttons only. The window takes the keys back solely
@@ -207,6 +207,7 @@ void TMainForm::ResetGame() {
 void TMainForm::ImageStartClick() {
   Guarded([this] {
     if (panelOk->isHidden()) return;
+    FinishRecording(ReplayEnd::Restarted);
     timerCool->stop();
     highPanel->hide();
     panelCredit->hide();
@@ -217,6 +218,7 @@ void TMainForm::ImageStartClick() {
     // A new game's first tick comes one full period after Start, also when a game was running.
     timerSpel->stop();
     game->StartGame();
+    BeginRecording();
   });
 }
 
@@ -229,7 +231,10 @@ void TMainForm::Button1Click() {
 }
 
 void TMainForm::ImageQuitClick() {
-  Guarded([this] { close(); });
+  Guarded([this] {
+    leaving = ReplayEnd::Quit;
+    close();
+  });
 }
 
 void TMainForm::TogglePanel(QWidget* panel) {
@@ -278,7 +283,10 @@ void TMainForm::SaveSettings() {
 void TMainForm::TimerSpelTimer() {
   Guarded([this] {
     if (tickObserver) tickObserver();
-    game->TimerSpelTimer();
+    recorder.TimerSpelTimer(*game);
+    if (std::exchange(gameOverInTick, false)) {
+      FinishRecording(game->state.level > kLastLevel ? ReplayEnd::Cleared : ReplayEnd::Lost);
+    }
   });
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "assets/picture_store.h"
@@ -20,6 +21,7 @@
 #include "game/score_popup.h"
 #include "highscore/high_score_table.h"
 #include "input/pad_target.h"
+#include "replay/replay_recorder.h"
 #include "sound/sound_player.h"
 
 class QLabel;
@@ -65,6 +67,10 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   // Reads the remembered settings from this file and writes them back to it when they change.
   // Without one nothing is remembered.
   void UseSettingsFile(const QString& path);
+  // Writes a replay of every game that ends into this directory. Without one nothing is recorded.
+  void RecordReplaysIn(std::filesystem::path directory) { replayDirectory = std::move(directory); }
+  // The program was told to stop (a signal): the game ends as if the window were closed.
+  void CloseOnSignal();
   // F11: the full-screen window or an ordinary one with a frame.
   void ToggleWindowed();
   bool Windowed() const { return windowed; }
@@ -95,6 +101,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
@@ -112,6 +119,12 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void ShowHighlight();
   void TogglePanel(QWidget* panel);
   void HidePanel(QWidget* panel);
+
+  void BeginRecording();
+  void FinishRecording(ReplayEnd end);
+  void SaveFinishedReplay(const Replay& replay);
+  int TableRowOf(const Replay& header) const;
+  void NameAwaitingReplay(const std::string& name, int level, std::int32_t score);
 
   void SyncView();
   void SyncTimers();
@@ -155,6 +168,11 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   bool soundAttached = false;  // the sound library loaded and its voices built
   bool windowed = false;
   QString settingsFile;
+  std::filesystem::path replayDirectory;
+  ReplayRecorder recorder;
+  bool gameOverInTick = false;               // EndGame ran inside the tick now running
+  ReplayEnd leaving = ReplayEnd::Closed;     // why the window closes, for the replay
+  std::optional<Replay> replayAwaitingName;  // a game over whose result is entering the table
   QMetaObject::Connection screenWatch;
   // Switching between full screen and a framed window makes the window anew, and the window
   // manager takes the activation away for a moment: that is no player looking away.

@@ -21,6 +21,7 @@ const QColor kGrey(128, 128, 128);
 }  // namespace
 
 void TMainForm::EndGame() {
+  gameOverInTick = true;
   Guarded([this] {
     sound.PlayLooped(SoundSlot::Music);
     sound.SetGameRunning(false);
@@ -69,6 +70,7 @@ void TMainForm::SubmitHighScore() {
   highScores.rows[kHighScoreRanks - 1] = FormatHighScoreRow(level, scoreText, name);
   OrderHighScores(highScores);
   ShowHighScoreRows();
+  NameAwaitingReplay(name, level, point->text().toInt());
   highPanel->repaint();
   try {
     SaveHighScores(highScores, dataDirectory);

@@ -24,9 +24,10 @@ const std::filesystem::path kLevels = ZANDREL_LEVELS_DIR;
 // A game on the shipped levels played by the human-like player, with a pause the window makes by
 // itself halfway, a key pressed during it and P to go on.
 Replay RecordGameWithPause(std::uint64_t seed, int idleSteps, int ticks) {
-  testing::RecordingHost host;
+  ReplayHost host;
   SeededRandom random(seed);
   Game game(host, random, kLevels);
+  host.game = &game;
   for (int step = 0; step < idleSteps; ++step) game.IdleAnimationStep();
   game.StartGame();
   ReplayRecorder recorder;

@@ -3,16 +3,17 @@
 #include "game/game.h"
 #include "human_player.h"
 #include "level_run.h"
+#include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
-#include "game/testing/game_hosts.h"
 
 namespace zandrel {
 
 Replay RecordGame(const std::filesystem::path& directory, std::uint64_t seed, int idleSteps,
                   int tickLimit, int reaction) {
-  testing::RecordingHost host;
+  ReplayHost host;
   SeededRandom random(seed);
   Game game(host, random, directory);
+  host.game = &game;
   for (int step = 0; step < idleSteps; ++step) game.IdleAnimationStep();
   game.StartGame();
   ReplayRecorder recorder;
