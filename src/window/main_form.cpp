@@ -98,6 +98,7 @@ bool TMainForm::event(QEvent* event) {
 }
 
 void TMainForm::PauseForAbsence() {
+  if (watched) return;
   Guarded([this] { recorder.PauseIfPlaying(*game); });
 }
 
@@ -130,6 +131,7 @@ void TMainForm::FormActivate() {
     ResetGame();
     game->ResetGame();
     game->StopGame();
+    StartWatching();
   });
 }
 
@@ -143,6 +145,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) ToggleWindowed();
     return;
   }
+  if (WatchSpeedKey(*event)) return;
   const int code = GameKeyCode(event->key());
   if (code == 0) {
     QWidget::keyPressEvent(event);
@@ -152,7 +155,13 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::FormKeyDown(int key) {
-  Guarded([this, key] { RunMenuEntry(recorder.FormKeyDown(*game, key)); });
+  Guarded([this, key] {
+    if (watched) {
+      WatchKey(key);
+      return;
+    }
+    RunMenuEntry(recorder.FormKeyDown(*game, key));
+  });
 }
 
 // Tab walks among the name box and the OK buttons only. The window takes the keys back solely
@@ -207,6 +216,10 @@ void TMainForm::ResetGame() {
 void TMainForm::ImageStartClick() {
   Guarded([this] {
     if (panelOk->isHidden()) return;
+    if (watched) {
+      StartWatching();
+      return;
+    }
     FinishRecording(ReplayEnd::Restarted);
     timerCool->stop();
     highPanel->hide();
@@ -283,6 +296,10 @@ void TMainForm::SaveSettings() {
 void TMainForm::TimerSpelTimer() {
   Guarded([this] {
     if (tickObserver) tickObserver();
+    if (watched) {
+      WatchTick();
+      return;
+    }
     recorder.TimerSpelTimer(*game);
     if (std::exchange(gameOverInTick, false)) {
       FinishRecording(game->state.level > kLastLevel ? ReplayEnd::Cleared : ReplayEnd::Lost);
@@ -341,12 +358,11 @@ void TMainForm::SyncView() {
 // A running timer is only started or stopped when its state changes: restarting it every tick
 // would shift its phase.
 void TMainForm::SyncTimers() {
-  if (timerSpel->interval() != game->timerSpel.interval) {
-    timerSpel->setInterval(game->timerSpel.interval);
-  }
-  if (timerSpel->isActive() != game->timerSpel.enabled) {
-    game->timerSpel.enabled ? timerSpel->start() : timerSpel->stop();
-  }
+  // A replay on show runs at its own speed and pauses without the model knowing.
+  const int interval = game->timerSpel.interval / (watched ? watchSpeed : 1);
+  const bool enabled = game->timerSpel.enabled && !watchPaused;
+  if (timerSpel->interval() != interval) timerSpel->setInterval(interval);
+  if (timerSpel->isActive() != enabled) enabled ? timerSpel->start() : timerSpel->stop();
   if (timerScore->isActive() != popup.timerEnabled) {
     popup.timerEnabled ? timerScore->start() : timerScore->stop();
   }
@@ -360,7 +376,8 @@ void TMainForm::SyncSidePanel() {
   gauge->SetValue(game->gauge.Progress());
   gaugeAm->SetValue(game->gaugeAm.Progress());
   gaugeAm->SetForeColor(game->gaugeAmColor == GaugeColor::Yellow ? kYellow : kOlive);
-  if (labelPause->isHidden() == game->paused) labelPause->setVisible(game->paused);
+  const bool paused = game->paused || watchPaused;
+  if (labelPause->isHidden() == paused) labelPause->setVisible(paused);
 }
 
 }  // namespace zandrel

@@ -21,9 +21,11 @@
 #include "game/score_popup.h"
 #include "highscore/high_score_table.h"
 #include "input/pad_target.h"
+#include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
 #include "sound/sound_player.h"
 
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QScreen;
@@ -69,6 +71,11 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void UseSettingsFile(const QString& path);
   // Writes a replay of every game that ends into this directory. Without one nothing is recorded.
   void RecordReplaysIn(std::filesystem::path directory) { replayDirectory = std::move(directory); }
+  // Shows this replay instead of a game: its keys and ticks drive the model from the first
+  // activation on. Nothing is written while watching.
+  void WatchReplay(Replay replay);
+  bool Watching() const { return watched.has_value(); }
+  int WatchSpeed() const { return watchSpeed; }
   // The program was told to stop (a signal): the game ends as if the window were closed.
   void CloseOnSignal();
   // F11: the full-screen window or an ordinary one with a frame.
@@ -120,6 +127,10 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void TogglePanel(QWidget* panel);
   void HidePanel(QWidget* panel);
 
+  void StartWatching();
+  void WatchTick();
+  void WatchKey(int key);
+  bool WatchSpeedKey(const QKeyEvent& event);
   void BeginRecording();
   void FinishRecording(ReplayEnd end);
   void SaveFinishedReplay(const Replay& replay);
@@ -173,6 +184,10 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   bool gameOverInTick = false;               // EndGame ran inside the tick now running
   ReplayEnd leaving = ReplayEnd::Closed;     // why the window closes, for the replay
   std::optional<Replay> replayAwaitingName;  // a game over whose result is entering the table
+  std::optional<Replay> watched;             // the replay on show instead of a game
+  std::unique_ptr<ReplayCursor> watchCursor;
+  int watchSpeed = 1;  // 1×, 2× or 4×
+  bool watchPaused = false;
   QMetaObject::Connection screenWatch;
   // Switching between full screen and a framed window makes the window anew, and the window
   // manager takes the activation away for a moment: that is no player looking away.

@@ -33,7 +33,7 @@ void TMainForm::EndGame() {
     const int score = point->text().toInt();
     const int level = levelText->text().toInt();
     game->state.level = level;
-    if (!Qualifies(highScores, level, score)) return;
+    if (watched || !Qualifies(highScores, level, score)) return;
     panelOk->hide();
     hightext->setMaxLength(NameLengthShownWhole(level));
     hightext->setEnabled(true);
