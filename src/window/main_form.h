@@ -70,7 +70,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   // Without one nothing is remembered.
   void UseSettingsFile(const QString& path);
   // Writes a replay of every game that ends into this directory. Without one nothing is recorded.
-  void RecordReplaysIn(std::filesystem::path directory) { replayDirectory = std::move(directory); }
+  void RecordReplaysIn(std::filesystem::path directory);
   // Shows this replay instead of a game: its keys and ticks drive the model from the first
   // activation on. Nothing is written while watching.
   void WatchReplay(Replay replay);
@@ -134,6 +134,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void BeginRecording();
   void FinishRecording(ReplayEnd end);
   void SaveFinishedReplay(const Replay& replay);
+  void ShowReplayMarks();
   int TableRowOf(const Replay& header) const;
   void NameAwaitingReplay(const std::string& name, int level, std::int32_t score);
 
@@ -208,6 +209,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   QWidget* highPanel = nullptr;
   QLabel* imageHighScore = nullptr;
   std::array<QLabel*, kHighScoreRanks> rankLabels{};
+  std::array<QLabel*, kHighScoreRanks> replayMarks{};
   QListWidget* highList = nullptr;
   NameBox* hightext = nullptr;
   QWidget* panelOk = nullptr;

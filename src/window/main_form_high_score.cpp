@@ -124,6 +124,7 @@ void TMainForm::ShowHighScoreRows() {
     QListWidgetItem* item = highList->item(row);
     if (item->text() != text) item->setText(text);
   }
+  ShowReplayMarks();
 }
 
 }  // namespace zandrel

@@ -1,4 +1,6 @@
 #include <QCloseEvent>
+#include <QLabel>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -9,6 +11,22 @@
 // stderr when it cannot be written, never a box and never in the way of the high score.
 
 namespace zandrel {
+
+void TMainForm::RecordReplaysIn(std::filesystem::path directory) {
+  replayDirectory = std::move(directory);
+  ShowReplayMarks();
+}
+
+// The rows whose game has a replay; the newest replay of a row wins it.
+void TMainForm::ShowReplayMarks() {
+  if (replayDirectory.empty()) return;
+  const auto replays = ListReplays(replayDirectory);
+  const auto claims =
+      ClaimTableRows(replays, [this](const Replay& header) { return TableRowOf(header); });
+  for (int rank = 1; rank <= kHighScoreRanks; ++rank) {
+    replayMarks[rank - 1]->setVisible(std::ranges::find(claims, rank) != claims.end());
+  }
+}
 
 void TMainForm::BeginRecording() {
   auto* seeded = dynamic_cast<SeededRandom*>(random.get());
@@ -58,6 +76,7 @@ void TMainForm::SaveFinishedReplay(const Replay& replay) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zandrel: the replay was not saved: %s\n", e.what());
   }
+  ShowReplayMarks();
 }
 
 void TMainForm::CloseOnSignal() {

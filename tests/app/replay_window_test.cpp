@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <filesystem>
 #include <map>
@@ -50,6 +51,7 @@ class ReplayWindow : public WindowTest {
       Tick();
     }
   }
+  QString Row(int row) { return Find<QListWidget>("HighList")->item(row)->text(); }
   fs::path Dir() const { return dir.path().toStdString(); }
   std::vector<StoredReplay> Replays() const { return ListReplays(Dir() / "replays"); }
 };
@@ -104,6 +106,12 @@ TEST_F(ReplayWindow, AResultEnteringTheTableIsWrittenWithItsNameAndRank) {
   EXPECT_EQ(replays[0].header.rank, 1);
   EXPECT_EQ(replays[0].header.score, form->Model().state.score);
   EXPECT_EQ(replays[0].header.level, kLastLevel + 1);
+  // Its row is marked beside the row, and no other is.
+  for (int rank = 1; rank <= kHighScoreRanks; ++rank) {
+    EXPECT_EQ(Shown(QString("ReplayMark%1").arg(rank).toLatin1().constData()), rank == 1) << rank;
+  }
+  EXPECT_FALSE(Row(0).contains(QString::fromUtf8("\u25b6")))
+      << "the mark is no part of the row's text";
 }
 
 TEST_F(ReplayWindow, AReplaysPathThatIsAFileCostsOneLineAndNotTheHighScore) {
