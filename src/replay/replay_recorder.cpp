@@ -8,8 +8,9 @@ namespace zandrel {
 
 namespace {
 
-// A ten-minute game's ticks, so that recording rarely grows its buffer.
-constexpr std::size_t kInputReserve = 6000 * 2;
+// Room for a ten-minute game's ticks and about as many keys, so that recording rarely grows its
+// buffer during play.
+constexpr std::size_t kInputReserve = 12000;
 
 }  // namespace
 
