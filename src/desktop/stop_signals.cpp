@@ -15,9 +15,13 @@ namespace {
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 int signalPipe[2] = {-1, -1};  // written by the handler, read on the event thread
 
-void OnStopSignal(int) {
+// A second signal finds the default action back in place: a game stuck in a box still stops.
+void OnStopSignal(int signal) {
   const char byte = 1;
   [[maybe_unused]] const auto written = write(signalPipe[1], &byte, 1);
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigaction(signal, &fallback, nullptr);
 }
 
 }  // namespace

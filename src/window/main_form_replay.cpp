@@ -1,4 +1,5 @@
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 #include <cstdio>
@@ -79,9 +80,11 @@ void TMainForm::SaveFinishedReplay(const Replay& replay) {
   ShowReplayMarks();
 }
 
+// Every event loop ends, also that of a message box open at the time.
 void TMainForm::CloseOnSignal() {
   leaving = ReplayEnd::Signal;
   close();
+  QCoreApplication::exit(0);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
