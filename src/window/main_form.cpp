@@ -267,18 +267,24 @@ void TMainForm::ImageStartClick() {
       return;
     }
     FinishRecording(ReplayEnd::Restarted);
-    timerCool->stop();
-    highPanel->hide();
-    panelCredit->hide();
-    ResetGame();
-    sound.StopSound(SoundSlot::Music);
-    sound.SetGameRunning(true);
-    sound.PlayOnce(SoundSlot::Start);
-    // A new game's first tick comes one full period after Start, also when a game was running.
-    timerSpel->stop();
+    OpenGame();
     game->StartGame();
     BeginRecording();
   });
+}
+
+// The window's part of starting a game, played or watched: the idle board and the panels go, the
+// music gives way to the start sound.
+void TMainForm::OpenGame() {
+  timerCool->stop();
+  highPanel->hide();
+  panelCredit->hide();
+  ResetGame();
+  sound.StopSound(SoundSlot::Music);
+  sound.SetGameRunning(true);
+  sound.PlayOnce(SoundSlot::Start);
+  // A new game's first tick comes one full period after Start, also when a game was running.
+  timerSpel->stop();
 }
 
 void TMainForm::ImageCreditClick() {

@@ -134,6 +134,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void TogglePanel(QWidget* panel);
   void HidePanel(QWidget* panel);
 
+  void OpenGame();
   void StartWatching();
   void WatchTick();
   void WatchKey(int key);

@@ -24,14 +24,7 @@ void TMainForm::WatchReplay(Replay replay) {
 void TMainForm::StartWatching() {
   auto* seeded = dynamic_cast<SeededRandom*>(random.get());
   if (!watched || seeded == nullptr) return;
-  timerCool->stop();
-  highPanel->hide();
-  panelCredit->hide();
-  ResetGame();
-  sound.StopSound(SoundSlot::Music);
-  sound.SetGameRunning(true);
-  sound.PlayOnce(SoundSlot::Start);
-  timerSpel->stop();
+  OpenGame();
   watchPaused = false;
   *seeded = SeededRandom::FromState(watched->random);
   RestoreStart(*game, *watched);
