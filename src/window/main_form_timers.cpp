@@ -1,4 +1,3 @@
-#include <QEvent>
 #include <QWindow>
 
 #include "main_form.h"
@@ -46,12 +45,11 @@ void TMainForm::UseMonotonicClock(MonotonicClock clock) {
 // rests while nobody can see the board.
 void TMainForm::SyncTimers() {
   if (game == nullptr) return;  // the window is still being made
-  if (timerSpel->interval() != game->timerSpel.interval) {
-    timerSpel->setInterval(game->timerSpel.interval);
-  }
-  if (timerSpel->isActive() != game->timerSpel.enabled) {
-    game->timerSpel.enabled ? timerSpel->start() : timerSpel->stop();
-  }
+  // A replay on show runs at its own speed and pauses without the model knowing.
+  const int interval = game->timerSpel.interval / (watched ? watchSpeed : 1);
+  const bool enabled = game->timerSpel.enabled && !watchPaused;
+  if (timerSpel->interval() != interval) timerSpel->setInterval(interval);
+  if (timerSpel->isActive() != enabled) enabled ? timerSpel->start() : timerSpel->stop();
   if (timerScore->isActive() != popup.timerEnabled) {
     popup.timerEnabled ? timerScore->start() : timerScore->stop();
   }
@@ -92,17 +90,6 @@ void TMainForm::TimerHighTimer() {
 bool TMainForm::OnScreen() const {
   const QWindow* window = windowHandle();
   return isVisible() && !isMinimized() && window != nullptr && window->isExposed();
-}
-
-// The native window tells of its exposure, and it is made anew when the window changes between
-// full screen and a framed window.
-void TMainForm::WatchExposure() {
-  if (QWindow* window = windowHandle()) window->installEventFilter(this);
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Expose && watched == windowHandle()) SyncTimers();
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace zandrel
