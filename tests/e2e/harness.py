@@ -6,6 +6,7 @@ import os
 import shutil
 import signal
 import subprocess
+import tempfile
 import time
 import traceback
 import wave
@@ -72,6 +73,20 @@ def wait_until(condition, timeout, interval=0.02):
         time.sleep(interval)
 
 
+def private_dir(parent, name):
+    """A directory of mode 700 under parent, made when missing."""
+    path = os.path.join(parent, name)
+    os.makedirs(path, mode=0o700, exist_ok=True)
+    os.chmod(path, 0o700)
+    return path
+
+
+def socket_root():
+    """A fresh private directory in /tmp for a run's sockets. A socket's name holds at most 107
+    bytes, which a path under the build tree can pass; /tmp/zandrel-XXXXXXXX leaves room."""
+    return tempfile.mkdtemp(prefix="zandrel-", dir="/tmp")
+
+
 def run_scenario(session, scenario):
     """Runs one scenario on its own display and reports it; returns the exit status (0 passed)."""
     report = session.report
@@ -109,6 +124,12 @@ class Session:
         self.audio_path = os.path.join(self.out, "audio.raw")
         self.shots = 0
         self.x = None
+        self.sockets = socket_root()
+
+    def socket_dir(self, name):
+        """A private directory for sockets (a runtime directory, a sound server's), removed when
+        the session closes."""
+        return private_dir(self.sockets, name)
 
     # --- the X server -------------------------------------------------------------------------
 
@@ -137,7 +158,9 @@ class Session:
             number += chunk
         os.close(read_end)
         self.display = int(number)
-        self.env = dict(os.environ, DISPLAY=f":{self.display}")
+        # The game's own socket goes to its runtime directory when that is private.
+        self.env = dict(os.environ, DISPLAY=f":{self.display}",
+                        XDG_RUNTIME_DIR=self.socket_dir("runtime"))
         self.env.pop("XAUTHORITY", None)
         self.x = xclient.connect(self.display)
         if self.wm:
@@ -330,4 +353,5 @@ class Session:
                 p.wait()
         if self.x:
             self.x.close()
+        shutil.rmtree(self.sockets, ignore_errors=True)
         self.keep_audio_as_wav()

@@ -50,9 +50,6 @@ def second_start(s):
 
 
 def two_starts(s):
-    runtime = os.path.join(s.out, "runtime")
-    os.makedirs(runtime, mode=0o700)
-    s.env["XDG_RUNTIME_DIR"] = runtime
     write_old_table(s)
     lay = start_fixture(s, "ambush.qwe", levels=(1,))
     r = s.report

@@ -17,8 +17,13 @@ SILENT_LINE = "zandrel: no audio output found; playing without sound"
 HEARD_RMS = 400
 
 
+def pulse_server(s, base):
+    """A PulseAudio server's settings and sockets for one case, not yet started."""
+    return sound_server.PulseServer(base, s.socket_dir(os.path.basename(base)))
+
+
 def pulse_running(s, base):
-    server = sound_server.PulseServer(base)
+    server = pulse_server(s, base)
     s.report.require(server.start(), "a private pulse server starts")
     return server, server.env(s.env)
 
@@ -32,19 +37,21 @@ def stale_socket(s, base):
 
 
 def dead_pulse_server(s, base):
-    env = sound_server.PulseServer(base).env(s.env)
-    env["PULSE_SERVER"] = "unix:" + os.path.join(base, "nothing-here")
+    server = pulse_server(s, base)
+    env = server.env(s.env)
+    env["PULSE_SERVER"] = "unix:" + os.path.join(server.runtime, "nothing-here")
     return None, env
 
 
 def pipewire_alone(s, base):
-    server = sound_server.PipeWireServer(base, pulse=False)
+    server = sound_server.PipeWireServer(base, s.socket_dir(os.path.basename(base)),
+                                         pulse=False)
     s.report.require(server.start(), "pipewire and wireplumber start, without pipewire-pulse")
     return server, server.env(s.env)
 
 
 def no_server(s, base):
-    return None, sound_server.PulseServer(base).env(s.env)
+    return None, pulse_server(s, base).env(s.env)
 
 
 # name, set-up, whether sound is expected

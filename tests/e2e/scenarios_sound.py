@@ -191,8 +191,8 @@ def server_name(server):
 def make_server(s, kind):
     base = sound_server.private_dir(s.out, kind)
     if kind == "pulse":
-        return sound_server.PulseServer(base)
-    return sound_server.PipeWireServer(base, pulse=True)
+        return sound_server.PulseServer(base, s.socket_dir(kind))
+    return sound_server.PipeWireServer(base, s.socket_dir(kind), pulse=True)
 
 
 SCENARIOS = {

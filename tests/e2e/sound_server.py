@@ -1,6 +1,7 @@
 """Private sound servers for the tests: a PulseAudio server or PipeWire (with its session manager
 and, if asked, its PulseAudio service), each with a null sink called out in a runtime directory
-of its own, and a recorder of what reaches that sink, read as it arrives."""
+of its own, and a recorder of what reaches that sink, read as it arrives. Each server keeps its
+logs and settings in one directory and its sockets in another, short one (harness.socket_dir)."""
 
 import array
 import math
@@ -13,23 +14,18 @@ import tempfile
 import threading
 import time
 
+from harness import private_dir
+
 RATE = 44100
 FRAME_BYTES = 4  # S16LE stereo
-
-
-def private_dir(parent, name):
-    path = os.path.join(parent, name)
-    os.makedirs(path, mode=0o700, exist_ok=True)
-    os.chmod(path, 0o700)
-    return path
 
 
 class PulseServer:
     """pulseaudio -n with a null sink; its clients find it through XDG_RUNTIME_DIR alone."""
 
-    def __init__(self, base):
+    def __init__(self, base, runtime):
         self.base = base
-        self.runtime = private_dir(base, "runtime")
+        self.runtime = runtime
         self.home = private_dir(base, "home")
         # A client that finds no server must not start one of its own in our runtime directory.
         self.client_conf = os.path.join(base, "client.conf")
@@ -83,9 +79,9 @@ class PipeWireServer:
     """pipewire and wireplumber on a private session bus, with a null sink named out; with
     pulse=True pipewire-pulse serves PulseAudio clients too."""
 
-    def __init__(self, base, pulse=False):
+    def __init__(self, base, runtime, pulse=False):
         self.base = base
-        self.runtime = private_dir(base, "runtime")
+        self.runtime = runtime
         self.home = private_dir(base, "home")
         self.config = private_dir(base, "config")
         self.pulse = pulse
@@ -128,8 +124,8 @@ class PipeWireServer:
 
     def start_bus(self):
         bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
-                              "--print-pid=1"], capture_output=True, text=True,
-                             env=self.env(os.environ))
+                              "--print-pid=1", f"--address=unix:dir={self.runtime}"],
+                             capture_output=True, text=True, env=self.env(os.environ))
         if bus.returncode != 0:
             return False
         address, pid = bus.stdout.split()
