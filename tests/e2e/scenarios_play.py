@@ -157,4 +157,15 @@ def game_over(s):
              "the next start shows the new row in the table")
 
 
-SCENARIOS = {"game": game, "pause": pause, "game-over": game_over}
+def xtest_key(s):
+    """F1 pressed through XTEST on the harness's own X connection, as bench/measure-audio times
+    its keys: the server takes the request, and the game starts."""
+    lay = common.start_idle(s)
+    f1 = 67  # in the X server's standard keyboard map
+    s.x.fake_key(f1, press=True)
+    s.x.fake_key(f1, press=False)
+    s.report.expect(common.wait_for_board(s, lay, lambda im: common.level_drawn(im, lay), 3)
+                    is not None, "F1 through XTEST draws level 1")
+
+
+SCENARIOS = {"game": game, "pause": pause, "game-over": game_over, "xtest-key": xtest_key}
