@@ -54,10 +54,24 @@ class Image:
         return bytes(out)
 
 
+def open_socket(number):
+    """A connection to the X server's local socket: its abstract name first, as Xlib and xcb
+    do, then its file in /tmp/.X11-unix, which any program on the machine can remove."""
+    path = f"/tmp/.X11-unix/X{number}"
+    for address in ("\0" + path, path):
+        sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            sock.connect(address)
+            return sock
+        except OSError:
+            sock.close()
+            if address == path:
+                raise
+
+
 class Display:
     def __init__(self, number):
-        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.sock.connect(f"/tmp/.X11-unix/X{number}")
+        self.sock = open_socket(number)
         self.seq = 0
         self.events = []
         self.errors = []  # of requests sent without waiting for a reply, until sync()
