@@ -7,7 +7,7 @@ import subprocess
 import time
 
 import common
-from harness import wait_until
+from harness import holds, wait_until
 from scenarios_play import start_fixture
 
 LOCK = "zandrel-running.lock"
@@ -63,10 +63,9 @@ def two_starts(s):
     status, seconds = second_start(s)
     r.expect(status == 0, "the second start ends with exit status 0",
              f"status {status} after {seconds:.2f} s")
-    time.sleep(0.5)
-    windows = s.game_windows()
-    r.expect(windows == [first], "one game window is on screen, the first game's",
-             common.describe_windows(s))
+    # A window the second start opened would show within a moment.
+    r.expect(holds(lambda: s.game_windows() == [first], 0.5),
+             "one game window is on screen, the first game's", common.describe_windows(s))
     r.expect(s.alive(), "the first game runs on")
     if s.wm:
         r.expect(wait_until(lambda: s.x.map_state(first) == 2, 5) is not None,

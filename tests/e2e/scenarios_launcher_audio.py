@@ -5,10 +5,10 @@ service is a real output too. In every case the game starts, shows no box and ca
 
 import os
 import subprocess
-import time
 
 import common
 import sound_server
+from harness import wait_until
 from layout import Layout
 
 LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
@@ -70,7 +70,7 @@ def heard(s, server, env, name):
     else:
         rec = sound_server.Recorder(env, os.path.join(s.out, f"{name}.raw"))
         rec.wait_started()
-        time.sleep(1.5)
+        wait_until(lambda: rec.mark() >= 1.5, 5)
         rec.stop()
         samples = list(rec.samples()[::2])
     return sound_server.rms(samples[-44100:])
@@ -93,8 +93,7 @@ def run_case(s, name, set_up, with_sound):
         r.expect(window is not None, f"{name}: the game starts", common.describe_windows(s))
         if window is None:
             return
-        s.focus(window)
-        time.sleep(0.5)
+        common.take_keys(s, window)
         r.expect(s.message_box(1) is None and s.alive(), f"{name}: no message box")
         lines = open(out_path).read().splitlines()
         r.expect((SILENT_LINE in lines) == (not with_sound),

@@ -14,7 +14,7 @@ import tempfile
 import threading
 import time
 
-from harness import private_dir
+from harness import private_dir, wait_until
 
 RATE = 44100
 FRAME_BYTES = 4  # S16LE stereo
@@ -106,18 +106,26 @@ class PipeWireServer:
         if not self.bus and not self.start_bus():
             return False
         self.procs = []
+        deadline = time.monotonic() + timeout
+        socket = os.path.join(self.runtime, "pipewire-0")
+        pulse_socket = os.path.join(self.runtime, "pulse", "native")
+        for left_by_a_kill in (socket, pulse_socket):
+            if os.path.exists(left_by_a_kill):
+                os.remove(left_by_a_kill)
         for name in ["pipewire", "wireplumber"] + (["pipewire-pulse"] if self.pulse else []):
             log = open(os.path.join(self.base, f"{name}.log"), "a")
             self.procs.append(subprocess.Popen([name], env=self.env(os.environ), stdout=log,
                                                stderr=log))
-            time.sleep(0.3)
-        deadline = time.monotonic() + timeout
+            # The others are clients of pipewire: they start once its socket is there.
+            if not wait_until(lambda: os.path.exists(socket), deadline - time.monotonic()):
+                return False
         while time.monotonic() < deadline:
             if any(p.poll() is not None for p in self.procs):
                 return False
             listing = subprocess.run(["pw-cli", "ls", "Node"], capture_output=True, text=True,
                                      env=self.env(os.environ)).stdout
-            if "node.name = \"out\"" in listing:
+            if "node.name = \"out\"" in listing and (not self.pulse or
+                                                       os.path.exists(pulse_socket)):
                 return True
             time.sleep(0.1)
         return False
@@ -311,7 +319,9 @@ def record_pipewire(env, path, seconds):
     proc = subprocess.Popen(["pw-record", "--target", "out", "-P", "{ stream.capture.sink = true }",
                              "--rate", str(RATE), "--channels", "2", "--format", "s16", path],
                             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(seconds)
+    # The file holds a 44-byte header, then the frames as they arrive.
+    wanted = 44 + int(seconds * RATE) * FRAME_BYTES
+    wait_until(lambda: os.path.exists(path) and os.path.getsize(path) >= wanted, seconds + 5)
     proc.terminate()
     proc.wait()
     import wave

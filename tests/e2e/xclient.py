@@ -191,6 +191,11 @@ class Display:
         reply = self._request(43, 0, b"")
         return struct.unpack_from("<I", reply, 8)[0]
 
+    def pointer(self):
+        """Where the pointer is on the screen (QueryPointer)."""
+        reply = self._request(38, 0, struct.pack("<I", self.root))
+        return struct.unpack_from("<hh", reply, 16)
+
     def children(self, window):
         reply = self._request(15, 0, struct.pack("<I", window))
         count, = struct.unpack_from("<H", reply, 16)
