@@ -14,6 +14,7 @@ import tempfile
 import threading
 import time
 
+import processes
 from harness import private_dir, wait_until
 
 RATE = 44100
@@ -63,13 +64,7 @@ class PulseServer:
             self.proc.wait()
 
     def stop(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(3)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        processes.stop(self.proc, 3)
 
     def cpu_seconds(self):
         return cpu_seconds(self.proc.pid)
@@ -148,14 +143,7 @@ class PipeWireServer:
                 p.wait()
 
     def stop(self):
-        for p in reversed(self.procs):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(3)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+        processes.stop_all(self.procs, 3)
         if self.bus:
             try:
                 os.kill(self.bus_pid, signal.SIGTERM)
