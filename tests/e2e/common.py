@@ -25,7 +25,7 @@ def start_idle(s, levels="shipped", sounds=True):
 def started_up(s):
     """Waits until the game has started up, which it does once its window is shown: it opens
     its sound then (the capture begins) and takes its window mode, which can make the window
-    anew. A key that comes before (F11 at once has been seen lost) finds it not ready."""
+    anew. A key that came before would find it not started."""
     s.report.require(wait_until(lambda: s.audio_seconds() > 0, 15), "the game starts its sound")
 
 
