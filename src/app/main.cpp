@@ -2,13 +2,13 @@
 // one another (the display's scale before Qt starts, the working directory's lock, the
 // controllers before the sound, the window last) and runs the event loop.
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include "desktop/quit_signals.h"
 #include "desktop/settings_file.h"
 #include "desktop/single_instance.h"
 #include "display/window_scale.h"
@@ -43,9 +43,15 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(ZANDREL_APP_ID);
   zandrel::InstallFontSubstitutions();
 
-  zandrel::SingleInstance instance(QDir::currentPath());
+  zandrel::SingleInstance instance;
   const zandrel::DirectoryClaim claim = instance.TakeDirectory();
   if (claim != zandrel::DirectoryClaim::Taken) return instance.ReportOtherGame(claim);
+  // A signal ends the game as Quit does, an open box with it; the lock and the socket go as the
+  // program ends.
+  const zandrel::QuitSignals quitSignals([] {
+    QApplication::closeAllWindows();
+    QApplication::quit();
+  });
 
   // SDL's set-up is not thread-safe: the controllers' part of it comes before the sound, which
   // may set up its device on a thread of its own. Declared first, it is also shut down last.

@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,9 @@
 namespace zandrel {
 
 namespace {
+
+// How long a box at start waits for the window to take the screen.
+constexpr int kFitWaitMilliseconds = 3000;
 
 QTimer* MakeTimer(QObject* parent, const char* name, int interval) {
   auto* timer = new QTimer(parent);
@@ -43,6 +47,9 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
   BuildWindow();
   BuildTimers();
   FormCreate();
+  // Key presses and releases are seen whichever widget has the keys: a key pressed during play
+  // is let go in the name box.
+  QApplication::instance()->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -86,6 +93,7 @@ bool TMainForm::event(QEvent* event) {
       StartUp();
       break;
     case QEvent::WindowDeactivate:
+      heldKeys.ReleaseAll();  // what is let go elsewhere is never heard of
       if (activated && modeSwitch.hasExpired()) PauseForAbsence();
       break;
     case QEvent::WindowStateChange:
@@ -95,6 +103,17 @@ bool TMainForm::event(QEvent* event) {
       break;
   }
   return QWidget::event(event);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) {
+      const int code = GameKeyCode(key->key());
+      event->type() == QEvent::KeyPress ? heldKeys.Press(code) : heldKeys.Release(code);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::PauseForAbsence() {
@@ -110,9 +129,32 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::StartUp() {
   if (startedUp) return;
   startedUp = true;
-  if (!createError.isEmpty()) Guarded([this] { ReportError(createError); });
   FormActivate();
   WatchScreen();
+  ReportCreateErrorOnceFitted();
+}
+
+// A box about the high-score file waits until the window has taken the screen, so that it opens
+// over the layout the player will see. A window that keeps its first place (no sound library, or
+// the framed window) has it already; a window manager that never gives the screen has a while.
+void TMainForm::ReportCreateErrorOnceFitted() {
+  if (createError.isEmpty()) return;
+  if (!soundAttached || windowed || FillsItsScreen()) {
+    ReportCreateError();
+    return;
+  }
+  waitingToReport = true;
+  QTimer::singleShot(kFitWaitMilliseconds, this, [this] { ReportCreateError(); });
+}
+
+bool TMainForm::FillsItsScreen() const {
+  return screen() != nullptr && geometry() == screen()->geometry();
+}
+
+void TMainForm::ReportCreateError() {
+  waitingToReport = false;
+  const QString text = std::exchange(createError, QString());
+  if (!text.isEmpty()) Guarded([this, &text] { ReportError(text); });
 }
 
 void TMainForm::FormActivate() {
@@ -136,6 +178,10 @@ void TMainForm::FormActivate() {
 void TMainForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FormResize(width(), height());
+  // Queued: the box runs an event loop of its own, which is no place inside a resize.
+  if (waitingToReport && FillsItsScreen()) {
+    QTimer::singleShot(0, this, [this] { ReportCreateError(); });
+  }
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "assets/picture_store.h"
@@ -19,6 +20,7 @@
 #include "game/game.h"
 #include "game/score_popup.h"
 #include "highscore/high_score_table.h"
+#include "input/held_keys.h"
 #include "input/pad_target.h"
 #include "sound/sound_player.h"
 
@@ -92,6 +94,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -103,11 +106,15 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void ReportError(const QString& text);
   void ShowMessageBox(const QString& text);
   void StartUp();
+  void ReportCreateErrorOnceFitted();
+  bool FillsItsScreen() const;
+  void ReportCreateError();
   void FormCreate();
   void RunMenuEntry(MenuEntry entry);
   void SubmitHighScore();
   void RestoreNameEntryControls();
-  int NameLengthShownWhole(int level) const;
+  std::string ResultRow(const QString& name) const;
+  bool RowFitsTheList(const std::string& row) const;
   void ShowHighScoreRows();
   void ShowHighlight();
   void TogglePanel(QWidget* panel);
@@ -133,6 +140,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void RefitScreen();
   void ShowPictures();
   void PauseForAbsence();
+  void SettleActivation();
   void MusicSwitchToSound();
   bool MusicSwitchedOn() const;
   void SaveSettings();
@@ -147,7 +155,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   PictureStore pictures;
   ScreenScaleFollower scaleFollower;
   int whiteRank = kHighScoreRanks;
+  HeldKeys heldKeys;  // the game's keys held down, wherever the keyboard is
   QString createError;
+  bool waitingToReport = false;  // createError waits for the window to take the screen
   bool startedUp = false;
   bool errorBoxOpen = false;
   int handlerDepth = 0;

@@ -228,6 +228,8 @@ void TMainForm::BuildHighPanel() {
   hightext->setGeometry(94, 224, 193, 21);
   hightext->setEnabled(false);
   hightext->onEnter = [this] { HightextKeyDown(Key::Enter); };
+  hightext->fits = [this](const QString& name) { return RowFitsTheList(ResultRow(name)); };
+  hightext->heldKeys = &heldKeys;
   panelOk = Panel(highPanel, "PanelOK", {62, 210, 266, 38}, Qt::black);
   buttonOk = new OkButton(panelOk);
   buttonOk->setObjectName("Buttonok");
