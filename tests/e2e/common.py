@@ -33,6 +33,7 @@ def take_keys(s, window):
     """Gives the window the keyboard focus and waits until it has it: keys typed before would go
     elsewhere. Without a window manager nobody hands out the focus; with one, the moment it does
     can come well after the window is mapped on a busy machine."""
+    s.report.require(window is not None, "a game window is there", describe_windows(s))
     if not s.wm:
         s.focus(window)
     s.report.require(s.wait_keys(window), "the window has the keyboard focus",

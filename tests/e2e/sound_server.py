@@ -103,10 +103,8 @@ class PipeWireServer:
         self.procs = []
         deadline = time.monotonic() + timeout
         socket = os.path.join(self.runtime, "pipewire-0")
-        pulse_socket = os.path.join(self.runtime, "pulse", "native")
-        for left_by_a_kill in (socket, pulse_socket):
-            if os.path.exists(left_by_a_kill):
-                os.remove(left_by_a_kill)
+        if os.path.exists(socket):  # left by a kill
+            os.remove(socket)
         for name in ["pipewire", "wireplumber"] + (["pipewire-pulse"] if self.pulse else []):
             log = open(os.path.join(self.base, f"{name}.log"), "a")
             self.procs.append(subprocess.Popen([name], env=self.env(os.environ), stdout=log,
@@ -117,13 +115,26 @@ class PipeWireServer:
         while time.monotonic() < deadline:
             if any(p.poll() is not None for p in self.procs):
                 return False
-            listing = subprocess.run(["pw-cli", "ls", "Node"], capture_output=True, text=True,
-                                     env=self.env(os.environ)).stdout
-            if "node.name = \"out\"" in listing and (not self.pulse or
-                                                       os.path.exists(pulse_socket)):
+            if self.sink_ready():
                 return True
             time.sleep(0.1)
         return False
+
+    def sink_ready(self):
+        """Whether the null sink is there as the clients see it: chosen as the default by the
+        session manager, which links the streams to it, and through the PulseAudio service when
+        it runs (the recorder and the game reach it so), else in PipeWire's own list."""
+        env = self.env(os.environ)
+        if subprocess.run(["wpctl", "inspect", "@DEFAULT_AUDIO_SINK@"], env=env,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+            return False
+        if self.pulse:
+            sinks = subprocess.run(["pactl", "list", "short", "sinks"], capture_output=True,
+                                   text=True, env=env).stdout
+            return any(line.split("\t")[1:2] == ["out"] for line in sinks.splitlines())
+        listing = subprocess.run(["pw-cli", "ls", "Node"], capture_output=True, text=True,
+                                 env=env).stdout
+        return "node.name = \"out\"" in listing
 
     def start_bus(self):
         bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
