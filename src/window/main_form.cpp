@@ -117,7 +117,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::PauseForAbsence() {
-  Guarded([this] { game->PauseIfPlaying(); });
+  if (watched) return;
+  Guarded([this] { recorder.PauseIfPlaying(*game); });
 }
 
 // Without a window manager no window is ever activated, so the first show starts up too.
@@ -172,6 +173,7 @@ void TMainForm::FormActivate() {
     ResetGame();
     game->ResetGame();
     game->StopGame();
+    StartWatching();
   });
 }
 
@@ -189,6 +191,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) ToggleWindowed();
     return;
   }
+  if (WatchSpeedKey(*event)) return;
   const int code = GameKeyCode(event->key());
   if (code == 0) {
     QWidget::keyPressEvent(event);
@@ -198,7 +201,13 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::FormKeyDown(int key) {
-  Guarded([this, key] { RunMenuEntry(game->FormKeyDown(key)); });
+  Guarded([this, key] {
+    if (watched) {
+      WatchKey(key);
+      return;
+    }
+    RunMenuEntry(recorder.FormKeyDown(*game, key));
+  });
 }
 
 // Tab walks among the name box and the OK buttons only. The window takes the keys back solely
@@ -253,17 +262,29 @@ void TMainForm::ResetGame() {
 void TMainForm::ImageStartClick() {
   Guarded([this] {
     if (panelOk->isHidden()) return;
-    timerCool->stop();
-    highPanel->hide();
-    panelCredit->hide();
-    ResetGame();
-    sound.StopSound(SoundSlot::Music);
-    sound.SetGameRunning(true);
-    sound.PlayOnce(SoundSlot::Start);
-    // A new game's first tick comes one full period after Start, also when a game was running.
-    timerSpel->stop();
+    if (watched) {
+      StartWatching();
+      return;
+    }
+    FinishRecording(ReplayEnd::Restarted);
+    OpenGame();
     game->StartGame();
+    BeginRecording();
   });
+}
+
+// The window's part of starting a game, played or watched: the idle board and the panels go, the
+// music gives way to the start sound.
+void TMainForm::OpenGame() {
+  timerCool->stop();
+  highPanel->hide();
+  panelCredit->hide();
+  ResetGame();
+  sound.StopSound(SoundSlot::Music);
+  sound.SetGameRunning(true);
+  sound.PlayOnce(SoundSlot::Start);
+  // A new game's first tick comes one full period after Start, also when a game was running.
+  timerSpel->stop();
 }
 
 void TMainForm::ImageCreditClick() {
@@ -275,7 +296,10 @@ void TMainForm::Button1Click() {
 }
 
 void TMainForm::ImageQuitClick() {
-  Guarded([this] { close(); });
+  Guarded([this] {
+    leaving = ReplayEnd::Quit;
+    close();
+  });
 }
 
 void TMainForm::TogglePanel(QWidget* panel) {
@@ -324,7 +348,14 @@ void TMainForm::SaveSettings() {
 void TMainForm::TimerSpelTimer() {
   Guarded([this] {
     if (tickObserver) tickObserver();
-    game->TimerSpelTimer();
+    if (watched) {
+      WatchTick();
+      return;
+    }
+    recorder.TimerSpelTimer(*game);
+    if (std::exchange(gameOverInTick, false)) {
+      FinishRecording(game->state.level > kLastLevel ? ReplayEnd::Cleared : ReplayEnd::Lost);
+    }
   });
 }
 
@@ -379,12 +410,11 @@ void TMainForm::SyncView() {
 // A running timer is only started or stopped when its state changes: restarting it every tick
 // would shift its phase.
 void TMainForm::SyncTimers() {
-  if (timerSpel->interval() != game->timerSpel.interval) {
-    timerSpel->setInterval(game->timerSpel.interval);
-  }
-  if (timerSpel->isActive() != game->timerSpel.enabled) {
-    game->timerSpel.enabled ? timerSpel->start() : timerSpel->stop();
-  }
+  // A replay on show runs at its own speed and pauses without the model knowing.
+  const int interval = game->timerSpel.interval / (watched ? watchSpeed : 1);
+  const bool enabled = game->timerSpel.enabled && !watchPaused;
+  if (timerSpel->interval() != interval) timerSpel->setInterval(interval);
+  if (timerSpel->isActive() != enabled) enabled ? timerSpel->start() : timerSpel->stop();
   if (timerScore->isActive() != popup.timerEnabled) {
     popup.timerEnabled ? timerScore->start() : timerScore->stop();
   }
@@ -398,7 +428,8 @@ void TMainForm::SyncSidePanel() {
   gauge->SetValue(game->gauge.Progress());
   gaugeAm->SetValue(game->gaugeAm.Progress());
   gaugeAm->SetForeColor(game->gaugeAmColor == GaugeColor::Yellow ? kYellow : kOlive);
-  if (labelPause->isHidden() == game->paused) labelPause->setVisible(game->paused);
+  const bool paused = game->paused || watchPaused;
+  if (labelPause->isHidden() == paused) labelPause->setVisible(paused);
 }
 
 }  // namespace zandrel

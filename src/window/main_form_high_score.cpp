@@ -20,6 +20,7 @@ const QColor kGrey(128, 128, 128);
 }  // namespace
 
 void TMainForm::EndGame() {
+  gameOverInTick = true;
   Guarded([this] {
     sound.PlayLooped(SoundSlot::Music);
     sound.SetGameRunning(false);
@@ -31,7 +32,7 @@ void TMainForm::EndGame() {
     const int score = point->text().toInt();
     const int level = levelText->text().toInt();
     game->state.level = level;
-    if (!Qualifies(highScores, level, score)) return;
+    if (watched || !Qualifies(highScores, level, score)) return;
     panelOk->hide();
     heldKeys.HoldBackKeysDown();  // the fire key, say, still held from the last moment of play
     hightext->setEnabled(true);
@@ -68,6 +69,8 @@ void TMainForm::SubmitHighScore() {
   highScores.rows[kHighScoreRanks - 1] = ResultRow(hightext->text());
   OrderHighScores(highScores);
   ShowHighScoreRows();
+  NameAwaitingReplay(hightext->text().toUtf8().toStdString(), game->state.level,
+                     point->text().toInt());
   highPanel->repaint();
   try {
     SaveHighScores(highScores, dataDirectory);
@@ -121,6 +124,7 @@ void TMainForm::ShowHighScoreRows() {
     QListWidgetItem* item = highList->item(row);
     if (item->text() != text) item->setText(text);
   }
+  ShowReplayMarks();
 }
 
 }  // namespace zandrel
