@@ -64,7 +64,8 @@ class Desktop:
             number += chunk
         os.close(read_end)
         self.x = xclient.connect(int(number))
-        self.pulse = sound_server.PulseServer(sound_server.private_dir(self.scratch, "pulse"))
+        self.pulse = sound_server.PulseServer(sound_server.private_dir(self.scratch, "pulse"),
+                                              sound_server.private_dir(self.scratch, "run"))
         if not self.pulse.start():
             raise RuntimeError("the PulseAudio server did not start")
         self.env = self.pulse.env(dict(os.environ, DISPLAY=f":{int(number)}",
