@@ -31,6 +31,16 @@ SDL_AudioFormat SourceFormat(const SoundHeader& h) {
   }
 }
 
+// Rates a sound card plays. Below them the converter would stretch a few bytes into gigabytes.
+constexpr std::uint32_t kLowestRate = 4000;
+constexpr std::uint32_t kHighestRate = 1000000;
+// No sound of the game lasts longer; a longer one is refused before it is converted.
+constexpr std::size_t kLongestSeconds = 60;
+
+bool PlayableRate(const SoundHeader& h) {
+  return h.samplesPerSecond >= kLowestRate && h.samplesPerSecond <= kHighestRate;
+}
+
 // Hundredths of a decibel to a linear factor.
 double Gain(int centibels) {
   return std::pow(10.0, centibels / 2000.0);
@@ -222,7 +232,8 @@ std::size_t Advance(SoundVoice& voice, std::size_t frameCount, Run&& run) {
 SoundVoice BuildVoice(const SoundHeader& h, std::vector<std::uint8_t> samples) {
   const SDL_AudioFormat format = SourceFormat(h);
   const std::size_t usable = samples.size() - samples.size() % std::max(1, +h.blockAlign);
-  if (format == 0 || usable == 0 || h.samplesPerSecond > 1000000) {
+  if (format == 0 || usable == 0 || !PlayableRate(h) ||
+      usable / h.blockAlign > kLongestSeconds * h.samplesPerSecond) {
     throw std::runtime_error("CreateSoundBuffer Failed");
   }
   const ChannelGains gains = GainsOf(h);
