@@ -292,9 +292,9 @@ LibrarySound LongMusic() {
   return music;
 }
 
-// Such a sound plays from the library file: frame for frame, through its seam, and on from where
-// it was once a lost device is back.
-TEST_F(SoundBankDeviceTest, ALongMusicPlaysFromTheFileFrameForFrame) {
+// Such a sound plays frame for frame, through its seam, and on from where it was once a lost
+// device is back.
+TEST_F(SoundBankDeviceTest, ALongMusicPlaysFrameForFrame) {
   WriteSoundLibrary(library, {LongMusic(), Level(kEffectLevel, kEffectFrames)});
   bank->LoadSoundLibrary(library);
   bank->AttachSoundLibrary();
@@ -319,24 +319,36 @@ TEST_F(SoundBankDeviceTest, ALongMusicPlaysFromTheFileFrameForFrame) {
   expectNext(4);
 }
 
-// Attached again, the voices are built anew from the file, and the long music still plays from
-// it rather than from memory: once the file is cut short, what it no longer holds is silent.
-TEST_F(SoundBankDeviceTest, ALongMusicBuiltAgainStillPlaysFromTheFile) {
-  WriteSoundLibrary(library, {LongMusic(), Level(kEffectLevel, kEffectFrames)});
-  bank->LoadSoundLibrary(library);
-  bank->AttachSoundLibrary();
-  bank->AttachSoundLibrary();
-  constexpr std::size_t kKept = 100000;
-  std::filesystem::resize_file(library, 8 + SoundHeader::kSize + kKept * 4);
-  bank->PlayLooped(kMusicSlot);
-  std::vector<int> heard;
-  while (heard.size() < kKept + 4096) {
-    const std::vector<int> part = Play(4096, 4096);
-    ASSERT_FALSE(part.empty());
-    heard.insert(heard.end(), part.begin(), part.end());
-  }
-  for (std::size_t i = 0; i < heard.size(); ++i) {
-    ASSERT_EQ(heard[i], i < kKept ? LongLevel(i) : 0) << "frame " << i;
+// The mixing never reads the library file, and the voices are built from what the load read:
+// the long music plays whole whatever becomes of its file after the load.
+TEST_F(SoundBankDeviceTest, ALongMusicPlaysWholeWhateverBecomesOfItsFile) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"cut short once attached",
+       [&] {
+         bank->AttachSoundLibrary();
+         std::filesystem::resize_file(library, 8 + SoundHeader::kSize + 100000 * 4);
+       }},
+      {"replaced between load and attach",
+       [&] {
+         WriteSoundLibrary(library, {Level(700, kLongFrames), Level(kEffectLevel, kEffectFrames)});
+         bank->AttachSoundLibrary();
+       }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    WriteSoundLibrary(library, {LongMusic(), Level(kEffectLevel, kEffectFrames)});
+    bank->LoadSoundLibrary(library);
+    change();
+    bank->PlayOnce(kMusicSlot);
+    std::vector<int> heard;
+    while (heard.size() < kLongFrames) {
+      const std::vector<int> part = Play(4096, 4096);
+      ASSERT_FALSE(part.empty());
+      heard.insert(heard.end(), part.begin(), part.end());
+    }
+    for (std::size_t i = 0; i < kLongFrames; ++i) {
+      ASSERT_EQ(heard[i], LongLevel(i)) << "frame " << i;
+    }
   }
 }
 
