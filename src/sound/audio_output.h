@@ -29,6 +29,12 @@ class AudioOutput {
   // The sound system the open devices play through ("pulseaudio", "alsa" …); empty when none
   // is open.
   virtual std::string Driver() const = 0;
+  // True when the last Open failed because a sound server took too long to answer. Other outputs
+  // would reach the same server (ALSA through its PulseAudio plugin) and wait far longer for it.
+  virtual bool ServerStuck() const { return false; }
+  // Called from another thread when the program ends: an Open that waits on a server returns 0 at
+  // once, and so does every later one.
+  virtual void GiveUp() {}
 };
 
 }  // namespace zandrel

@@ -1,6 +1,7 @@
 #include "pulse_audio_output.h"
 
 #include <pulse/pulseaudio.h>
+#include <pulse/rtclock.h>
 
 #include <algorithm>
 #include <utility>
@@ -21,6 +22,33 @@ void SignalContext(pa_context* /*context*/, void* loop) {
 
 void SignalStream(pa_stream* /*stream*/, void* loop) {
   pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+}
+
+// Set by the loop's timer once the server has had its time to answer.
+struct Deadline {
+  pa_threaded_mainloop* loop;
+  bool passed = false;
+};
+
+void PassDeadline(pa_mainloop_api* /*api*/, pa_time_event* /*event*/, const timeval* /*when*/,
+                  void* deadline) {
+  auto* d = static_cast<Deadline*>(deadline);
+  d->passed = true;
+  pa_threaded_mainloop_signal(d->loop, 0);
+}
+
+PulseAudioOutput::Progress ContextProgress(pa_context* context) {
+  const pa_context_state_t state = pa_context_get_state(context);
+  if (state == PA_CONTEXT_READY) return PulseAudioOutput::Progress::Done;
+  return PA_CONTEXT_IS_GOOD(state) ? PulseAudioOutput::Progress::Pending
+                                   : PulseAudioOutput::Progress::Failed;
+}
+
+PulseAudioOutput::Progress StreamProgress(pa_stream* stream) {
+  const pa_stream_state_t state = pa_stream_get_state(stream);
+  if (state == PA_STREAM_READY) return PulseAudioOutput::Progress::Done;
+  return PA_STREAM_IS_GOOD(state) ? PulseAudioOutput::Progress::Pending
+                                  : PulseAudioOutput::Progress::Failed;
 }
 
 // The server asks for `bytes`: the voices are mixed straight into its shared memory.
@@ -61,7 +89,11 @@ PulseAudioOutput::~PulseAudioOutput() {
 }
 
 std::uint32_t PulseAudioOutput::Open(int periodFrames, Fill fill) {
-  if (context == nullptr && !Connect()) return 0;
+  if (givenUp) return 0;
+  if (context == nullptr) {
+    stuck = false;
+    if (!Connect()) return 0;
+  }
   auto owned = std::make_unique<Stream>();
   owned->fill = std::move(fill);
   pa_threaded_mainloop_lock(loop);
@@ -75,9 +107,39 @@ std::uint32_t PulseAudioOutput::Open(int periodFrames, Fill fill) {
   return lastDevice;
 }
 
-// Waits, with the loop locked, until the connection is ready or has failed.
+// With the loop locked: waits until `progress` of the server's answer is done or failed, until
+// the server has not answered in time (it is then taken for stuck), or until the output is given
+// up. True once done.
+bool PulseAudioOutput::Await(const std::function<Progress()>& progress) {
+  Deadline deadline{loop};
+  pa_time_event* timer = pa_context_rttime_new(
+      context, pa_rtclock_now() + static_cast<pa_usec_t>(answerTime.count()) * PA_USEC_PER_MSEC,
+      &PassDeadline, &deadline);
+  Progress now = progress();
+  while (now == Progress::Pending && !deadline.passed && !givenUp && timer != nullptr) {
+    pa_threaded_mainloop_wait(loop);
+    now = progress();
+  }
+  if (timer != nullptr) pa_threaded_mainloop_get_api(loop)->time_free(timer);
+  if (now == Progress::Pending && !givenUp) stuck = true;
+  return now == Progress::Done;
+}
+
+void PulseAudioOutput::GiveUp() {
+  std::lock_guard lock(loopMutex);
+  givenUp = true;
+  if (loop == nullptr) return;
+  pa_threaded_mainloop_lock(loop);
+  pa_threaded_mainloop_signal(loop, 0);
+  pa_threaded_mainloop_unlock(loop);
+}
+
+// No server is started for us: one that is not running counts as absent.
 bool PulseAudioOutput::Connect() {
-  loop = pa_threaded_mainloop_new();
+  {
+    std::lock_guard lock(loopMutex);
+    loop = pa_threaded_mainloop_new();
+  }
   if (loop == nullptr) return false;
   pa_proplist* properties = ClientProperties();
   context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), kApplicationName,
@@ -89,14 +151,9 @@ bool PulseAudioOutput::Connect() {
   }
   pa_context_set_state_callback(context, &SignalContext, loop);
   pa_threaded_mainloop_lock(loop);
-  bool ready = pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) >= 0 &&
-               pa_threaded_mainloop_start(loop) >= 0;
-  while (ready) {
-    const pa_context_state_t state = pa_context_get_state(context);
-    if (state == PA_CONTEXT_READY) break;
-    ready = PA_CONTEXT_IS_GOOD(state);
-    if (ready) pa_threaded_mainloop_wait(loop);
-  }
+  const bool ready = pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
+                     pa_threaded_mainloop_start(loop) >= 0 &&
+                     Await([this] { return ContextProgress(context); });
   pa_threaded_mainloop_unlock(loop);
   if (!ready) Disconnect();
   return ready;
@@ -113,6 +170,7 @@ void PulseAudioOutput::Disconnect() {
   }
   if (loop != nullptr) {
     pa_threaded_mainloop_stop(loop);
+    std::lock_guard lock(loopMutex);
     pa_threaded_mainloop_free(loop);
     loop = nullptr;
   }
@@ -137,17 +195,13 @@ pa_stream* PulseAudioOutput::ConnectStream(int periodFrames, Stream& owner) {
   attributes.fragsize = static_cast<std::uint32_t>(-1);
   const pa_stream_flags_t flags =
       buffer.adjustLatency ? PA_STREAM_ADJUST_LATENCY : PA_STREAM_NOFLAGS;
-  bool playing =
-      pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) >= 0;
-  while (playing) {
-    const pa_stream_state_t state = pa_stream_get_state(stream);
-    if (state == PA_STREAM_READY) break;
-    playing = PA_STREAM_IS_GOOD(state);
-    if (playing) pa_threaded_mainloop_wait(loop);
-  }
+  const bool playing =
+      pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) >= 0 &&
+      Await([stream] { return StreamProgress(stream); });
   if (playing) return stream;
   pa_stream_set_state_callback(stream, nullptr, nullptr);
   pa_stream_set_write_callback(stream, nullptr, nullptr);
+  if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) pa_stream_disconnect(stream);
   pa_stream_unref(stream);
   return nullptr;
 }

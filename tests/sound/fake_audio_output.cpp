@@ -4,8 +4,10 @@ namespace zandrel::testing {
 
 std::uint32_t FakeAudioOutput::Open(int periodFrames, Fill fill) {
   std::unique_lock lock(mutex);
-  released.wait(lock, [this] { return !opensHeld; });
-  if (!serverUp || (oneDevice && !devices.empty())) {
+  ++held;
+  released.wait(lock, [this] { return !opensHeld || givenUp; });
+  --held;
+  if (!serverUp || givenUp || (oneDevice && !devices.empty())) {
     log.push_back("refused " + std::to_string(periodFrames));
     return 0;
   }
@@ -62,6 +64,19 @@ void FakeAudioOutput::ReleaseOpens() {
     opensHeld = false;
   }
   released.notify_all();
+}
+
+void FakeAudioOutput::GiveUp() {
+  {
+    std::lock_guard lock(mutex);
+    givenUp = true;
+  }
+  released.notify_all();
+}
+
+int FakeAudioOutput::HeldOpens() {
+  std::lock_guard lock(mutex);
+  return opensHeld ? held : 0;
 }
 
 void FakeAudioOutput::StartServer() {

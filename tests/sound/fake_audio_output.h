@@ -22,6 +22,9 @@ class FakeAudioOutput final : public AudioOutput {
   bool Lost(std::uint32_t device) override;
   bool Records() const override { return records; }
   std::string Driver() const override;
+  bool ServerStuck() const override { return stuck; }
+  // Ends every held open with a refusal, and refuses every later one.
+  void GiveUp() override;
 
   // Pulls `frames` frames from the one open device of that period, as its thread would; empty
   // when there is none.
@@ -32,6 +35,8 @@ class FakeAudioOutput final : public AudioOutput {
   // While held, every open waits, as on a sound server that is slow to answer.
   void HoldOpens();
   void ReleaseOpens();
+  // How many opens wait on the hold now.
+  int HeldOpens();
   std::vector<std::string> Log();
   // The periods of the open devices, in the order they were opened.
   std::vector<int> OpenPeriods();
@@ -40,6 +45,7 @@ class FakeAudioOutput final : public AudioOutput {
   std::vector<int> SettledPeriods();
 
   bool records = false;
+  bool stuck = false;         // a refused open says the server is stuck
   std::string name = "fake";  // the driver it stands for
 
  private:
@@ -57,6 +63,8 @@ class FakeAudioOutput final : public AudioOutput {
   bool serverUp = true;
   bool oneDevice = false;
   bool opensHeld = false;
+  bool givenUp = false;
+  int held = 0;
   std::condition_variable released;
 };
 
