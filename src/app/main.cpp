@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -27,6 +28,14 @@ int ProbeAudio() {
   return 0;
 }
 
+// The launcher starts the game with ZANDREL_AUDIO=later when it found no audio output: the game
+// then plays silently and takes an output once one appears. Without it, no output is an error.
+zandrel::DeviceStart SoundStart() {
+  const char* audio = std::getenv("ZANDREL_AUDIO");
+  return audio != nullptr && std::string_view(audio) == "later" ? zandrel::DeviceStart::Later
+                                                                : zandrel::DeviceStart::Required;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -50,7 +59,7 @@ int main(int argc, char* argv[]) {
 
   std::unique_ptr<zandrel::SoundBank> sound;
   try {
-    sound = std::make_unique<zandrel::SoundBank>();
+    sound = std::make_unique<zandrel::SoundBank>(nullptr, zandrel::DeviceTimings{}, SoundStart());
   } catch (const std::exception& e) {
     zandrel::ShowErrorBox(nullptr, zandrel::WithFinalPeriod(QString::fromUtf8(e.what())));
     return 1;

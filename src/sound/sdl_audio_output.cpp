@@ -1,6 +1,7 @@
 #include "sdl_audio_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -15,6 +16,22 @@ namespace {
 // on a desktop whose PipeWire serves no PulseAudio), so the output walks the list itself.
 // PulseAudio has an output of our own, tried before these.
 const std::vector<std::string> kRealDrivers = {"pipewire", "alsa"};
+
+// ALSA writes lines of its own to stderr for every device it fails to open: eight for each try
+// through its PulseAudio plugin while no server runs. The bank says in one line of its own when
+// the sound goes and when it is back, so ALSA's are silenced. SDL loads the same library; ours
+// stays loaded, so the handler outlives SDL's use of it.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+void QuietAlsa() {
+  static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  const auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"));
+  if (set != nullptr) set(&IgnoreAlsaError);
+}
 
 void CallFill(void* fill, std::uint8_t* stream, int length) {
   const std::size_t frames = static_cast<std::size_t>(length) / kFrameBytes;
@@ -48,6 +65,7 @@ std::uint32_t SdlAudioOutput::Open(int periodFrames, Fill fill) {
 
 // Every driver tried is given the fill: one that loads and then opens no device must not use it up.
 std::uint32_t SdlAudioOutput::OpenChoosingDriver(int periodFrames, const Fill& fill) {
+  QuietAlsa();
   if (AudioDriverNamedByUser()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     driver = SDL_GetCurrentAudioDriver();

@@ -28,17 +28,26 @@ struct DeviceTimings {
   int musicPeriod = 4096;                 // frames, while no game runs
   int playPeriod = 1024;                  // frames, during a game
   std::chrono::milliseconds watch{200};   // how often the device is looked at
-  std::chrono::milliseconds retry{1000};  // how often a lost device is tried again
+  std::chrono::milliseconds retry{1000};  // the first wait before a lost device is tried again
+  std::chrono::milliseconds longestRetry{8000};  // the wait doubles after each try, up to this
 };
+
+// Whether the bank may start without a device: a game the launcher starts silently, having found
+// no output, takes one once it appears.
+enum class DeviceStart { Required, Later };
 
 // The game's audio: one voice per library sound, mixed by our own callback on an audio device.
 // A background thread owns the device: it switches the period when a game starts or ends and,
-// when the device is lost, opens it again about once a second while the requests go on quietly.
+// while there is none, tries to open one, waiting longer after each try, while the requests go
+// on quietly. It says in one line on stderr when the sound goes and in one when it is back.
 // Only one bank may exist at a time, since SDL's audio subsystem is process-wide.
 class SoundBank final : public SoundPlayer {
  public:
-  // Opens the audio device; throws "Failed to Create DirectSound" when it cannot.
-  explicit SoundBank(std::unique_ptr<AudioOutput> output = nullptr, DeviceTimings timings = {});
+  // Opens the audio device; throws "Failed to Create DirectSound" when it cannot, unless the
+  // device may come later.
+  explicit SoundBank(std::unique_ptr<AudioOutput> output = nullptr, DeviceTimings timings = {},
+                     DeviceStart start = DeviceStart::Required);
+  // Never waits on a sound server: a watcher stuck in one is given up.
   ~SoundBank() override;
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
@@ -68,6 +77,8 @@ class SoundBank final : public SoundPlayer {
   void OpenAgain(int period);
   void CloseDevice();
   void ResumeAfterLoss();
+  void FallSilent();
+  void RetryLater();
   int WantedPeriod();
   bool EffectSounding() const;
   void HandOver(std::uint64_t token, int period);
@@ -83,7 +94,9 @@ class SoundBank final : public SoundPlayer {
   int devicePeriod = 0;
   bool lost = false;  // the last device was lost: the next one rebuilds the voices
   std::uint64_t lastToken = 0;
+  bool silent = false;  // no device since the start or the last loss
   std::chrono::steady_clock::time_point retryAt;
+  std::chrono::milliseconds retryDelay;
   std::optional<std::chrono::steady_clock::time_point> quietSince;  // no effect mixed since
 
   std::mutex libraryMutex;  // guards the library against a rebuild by the watcher

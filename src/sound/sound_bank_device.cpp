@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -15,9 +16,10 @@ namespace zandrel {
 const int kMusicPeriod = ZANDREL_MUSIC_PERIOD;
 const int kPlayPeriod = ZANDREL_PLAY_PERIOD;
 
-SoundBank::SoundBank(std::unique_ptr<AudioOutput> output, DeviceTimings timings)
+SoundBank::SoundBank(std::unique_ptr<AudioOutput> output, DeviceTimings timings, DeviceStart start)
     : output(output ? std::move(output) : std::make_unique<DesktopAudioOutput>()),
       timings(timings),
+      retryDelay(timings.retry),
       mixBuffer(static_cast<std::size_t>(timings.playPeriod) * kDeviceChannels) {
   records = this->output->Records();
   // A recording keeps its one device, at the period of play, so that its file holds the whole run.
@@ -25,9 +27,16 @@ SoundBank::SoundBank(std::unique_ptr<AudioOutput> output, DeviceTimings timings)
   const std::uint64_t token = ++lastToken;
   device = this->output->Open(period, FillFor(token));
   // The message is the game's own, older than SDL here: players and tests know it by this text.
-  if (device == 0) throw std::runtime_error("Failed to Create DirectSound");
-  devicePeriod = period;
-  HandOver(token, period);
+  if (device == 0 && start == DeviceStart::Required) {
+    throw std::runtime_error("Failed to Create DirectSound");
+  }
+  if (device == 0) {
+    silent = true;
+    RetryLater();
+  } else {
+    devicePeriod = period;
+    HandOver(token, period);
+  }
   watcher = std::thread([this] { Watch(); });
 }
 
@@ -37,6 +46,7 @@ SoundBank::~SoundBank() {
     stopping = true;
   }
   wake.notify_one();
+  output->GiveUp();
   watcher.join();
   if (device != 0) output->Close(device);
 }
@@ -74,6 +84,7 @@ void SoundBank::KeepDevice() {
     device = 0;
     lost = true;
     retryAt = now;
+    FallSilent();
   }
   const int wanted = records && device != 0 ? devicePeriod : WantedPeriod();
   if (device == 0) {
@@ -94,7 +105,8 @@ void SoundBank::SwitchDevice(int period) {
   }
   if (next == 0) {
     lost = true;
-    retryAt = std::chrono::steady_clock::now() + timings.retry;
+    FallSilent();
+    RetryLater();
     return;
   }
   HandOver(token, period);
@@ -103,21 +115,37 @@ void SoundBank::SwitchDevice(int period) {
   devicePeriod = period;
 }
 
-// A lost device is tried again about once a retry period (a device closed to make room for
-// another at once), and the voices are rebuilt once it is back.
+// A lost device is tried again at once and then after ever longer waits (a device closed to make
+// room for another at once), and the voices are rebuilt once it is back.
 void SoundBank::OpenAgain(int period) {
   const std::uint64_t token = ++lastToken;
   const std::uint32_t next = output->Open(period, FillFor(token));
   if (next == 0) {
-    lost = true;
-    retryAt = std::chrono::steady_clock::now() + timings.retry;
+    RetryLater();
     return;
   }
   if (lost) ResumeAfterLoss();
   lost = false;
+  if (silent)
+    std::fprintf(stderr, "zandrel: the audio output is back (%s)\n", output->Driver().c_str());
+  silent = false;
+  retryDelay = timings.retry;
   HandOver(token, period);
   device = next;
   devicePeriod = period;
+}
+
+void SoundBank::FallSilent() {
+  if (silent) return;
+  silent = true;
+  retryDelay = timings.retry;
+  std::fprintf(stderr,
+               "zandrel: the audio output has gone; playing without sound until it is back\n");
+}
+
+void SoundBank::RetryLater() {
+  retryAt = std::chrono::steady_clock::now() + retryDelay;
+  retryDelay = std::min(2 * retryDelay, timings.longestRetry);
 }
 
 void SoundBank::CloseDevice() {

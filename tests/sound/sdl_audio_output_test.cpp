@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace zandrel {
@@ -31,6 +32,22 @@ TEST(SdlAudioOutputTest, TheDriverAfterOneThatOpensNoDeviceStillCallsTheFill) {
   EXPECT_GT(framesAsked.load(), 0u);
   output.Close(device);
   unsetenv("SDL_DISKAUDIOFILE");
+}
+
+// With no sound server, ALSA's PulseAudio plugin fails to connect at every try; the bank says
+// so in a line of its own, and ALSA's lines are kept off stderr.
+TEST(SdlAudioOutputTest, AlsaSaysNothingOfItsOwnWhenItOpensNoDevice) {
+  unsetenv("SDL_AUDIODRIVER");
+  setenv("PULSE_SERVER", "unix:/nonexistent-directory/native", 1);
+  SdlAudioOutput output({"alsa"});
+  ::testing::internal::CaptureStderr();
+  const std::uint32_t device = output.Open(512, [](std::int16_t* out, std::size_t frames) {
+    std::fill(out, out + frames * 2, std::int16_t{0});
+  });
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  if (device != 0) output.Close(device);
+  unsetenv("PULSE_SERVER");
+  EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -71,11 +73,13 @@ class SoundBankDeviceTest : public ::testing::Test {
     Build(timings);
   }
 
-  void Build(const DeviceTimings& timings) {
+  void Build(const DeviceTimings& timings, bool serverUp = true,
+             DeviceStart start = DeviceStart::Required) {
     bank.reset();
     auto owned = std::make_unique<FakeAudioOutput>();
     output = owned.get();
-    bank = std::make_unique<SoundBank>(std::move(owned), timings);
+    if (!serverUp) output->StopServer();
+    bank = std::make_unique<SoundBank>(std::move(owned), timings, start);
     bank->LoadSoundLibrary(library);
     bank->AttachSoundLibrary();
   }
@@ -86,6 +90,12 @@ class SoundBankDeviceTest : public ::testing::Test {
   }
 
   // The left channel of what the device of that period plays next.
+  int Refused() {
+    int refused = 0;
+    for (const std::string& line : output->Log()) refused += line.rfind("refused", 0) == 0;
+    return refused;
+  }
+
   std::vector<int> Play(int period, std::size_t frames) {
     const std::vector<std::int16_t> out = output->Pull(period, frames);
     std::vector<int> left;
@@ -225,11 +235,13 @@ struct LossCase {
 
 class DeviceLoss : public SoundBankDeviceTest, public ::testing::WithParamInterface<LossCase> {};
 
-// While the device is away every request goes on quietly; it is tried again about once a
-// retry period and, once back, plays what should sound now: the music from where it was, and
-// none of the effects asked for meanwhile.
+// While the device is away every request goes on quietly; it is tried again at once and then
+// after a wait that doubles from the retry period and, once back, plays what should sound now:
+// the music from where it was, and none of the effects asked for meanwhile. One line says the
+// sound has gone and one that it is back.
 TEST_P(DeviceLoss, RequestsGoOnQuietlyAndTheDeviceComesBackWithWhatShouldSound) {
   const LossCase& c = GetParam();
+  ::testing::internal::CaptureStderr();
   bank->PlayLooped(kMusicSlot);
   Play(4096, 4096);
   if (c.inGame) {
@@ -247,12 +259,16 @@ TEST_P(DeviceLoss, RequestsGoOnQuietlyAndTheDeviceComesBackWithWhatShouldSound) 
   ASSERT_TRUE(OnlyOpen(c.reopenedPeriod));
   const double lostFor =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - lostAt).count();
-  int refused = 0;
-  for (const std::string& line : output->Log()) refused += line.rfind("refused", 0) == 0;
+  const int refused = Refused();
   EXPECT_GE(refused, 2);
-  EXPECT_LE(refused, static_cast<int>(lostFor / 0.040) + 2) << "tried no more than once a retry";
+  // Tries at 0, 1, 3, 7 … retry periods: at most log2(lost for / retry + 1) + 1 refusals.
+  EXPECT_LE(refused, static_cast<int>(std::log2(lostFor / 0.040 + 1)) + 2)
+      << "the wait between tries doubles";
   const std::vector<int> heard = Play(c.reopenedPeriod, 1000);
   EXPECT_EQ(heard, c.musicResumes ? Counting(4097, 1000) : std::vector<int>(1000, 0));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "zandrel: the audio output has gone; playing without sound until it is back\n"
+            "zandrel: the audio output is back (fake)\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachPoint, DeviceLoss,
@@ -350,6 +366,35 @@ TEST_F(SoundBankDeviceTest, ALongMusicPlaysWholeWhateverBecomesOfItsFile) {
       ASSERT_EQ(heard[i], LongLevel(i)) << "frame " << i;
     }
   }
+}
+
+// A game the launcher starts silently plays on quietly and takes the output once it appears;
+// it says so in one line, and the line about the sound going is the launcher's.
+TEST_F(SoundBankDeviceTest, ASilentStartTakesTheOutputOnceItAppears) {
+  DeviceTimings timings;
+  timings.watch = std::chrono::milliseconds(2);
+  timings.retry = std::chrono::milliseconds(20);
+  ::testing::internal::CaptureStderr();
+  Build(timings, false, DeviceStart::Later);
+  bank->PlayLooped(kMusicSlot);
+  bank->PlayOnce(kEffectSlot);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(output->OpenPeriods().empty());
+  output->StartServer();
+  ASSERT_TRUE(OnlyOpen(4096));
+  EXPECT_GT(Play(4096, 4096).back(), 0) << "the music plays";
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "zandrel: the audio output is back (fake)\n");
+}
+
+// Quitting while the watcher waits on a server that does not answer gives the wait up.
+TEST_F(SoundBankDeviceTest, QuittingDoesNotWaitForAnOpenThatHangs) {
+  output->HoldOpens();
+  output->StopServer();
+  ASSERT_TRUE(WaitFor([&] { return output->HeldOpens() > 0; }));
+  auto quit = std::async(std::launch::async, [&] { bank.reset(); });
+  const bool quitted = quit.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  EXPECT_TRUE(quitted) << "the bank waited for the open to end";
+  if (!quitted) output->ReleaseOpens();  // the old way: the hold ends the wait
 }
 
 // A sound server that takes its time to answer holds up the watcher only: every request and
