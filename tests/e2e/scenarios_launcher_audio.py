@@ -16,7 +16,7 @@ import sound_server
 from harness import wait_until
 from layout import Layout
 
-LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "dist",
                         "zandrel")
 SILENT_LINE = "zandrel: no audio output found; playing without sound"
 BACK_LINE = "zandrel: the audio output is back (pulseaudio)"
