@@ -52,6 +52,15 @@ void DesktopAudioOutput::Close(std::uint32_t device) {
   if (open.empty()) chosen = nullptr;
 }
 
+void DesktopAudioOutput::Cork(std::uint32_t device, bool corked) {
+  if (open.count(device) != 0) chosen->Cork(device, corked);
+}
+
+void DesktopAudioOutput::OnLoss(std::function<void()> lost) {
+  pulse->OnLoss(lost);
+  sdl->OnLoss(std::move(lost));
+}
+
 void DesktopAudioOutput::GiveUp() {
   givenUp = true;
   pulse->GiveUp();

@@ -28,6 +28,9 @@ class DesktopAudioOutput final : public AudioOutput {
   bool Lost(std::uint32_t device) override;
   bool Records() const override { return sdl->Records(); }
   std::string Driver() const override { return chosen ? chosen->Driver() : ""; }
+  void Cork(std::uint32_t device, bool corked) override;
+  void OnLoss(std::function<void()> lost) override;
+  bool ReportsLoss() const override { return chosen != nullptr && chosen->ReportsLoss(); }
   bool ServerStuck() const override { return pulse->ServerStuck(); }
   void GiveUp() override;
 

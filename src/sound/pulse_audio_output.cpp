@@ -16,14 +16,6 @@ namespace {
 constexpr const char* kApplicationName = "Zandrel";
 constexpr const char* kStreamName = "Game sound";
 
-void SignalContext(pa_context* /*context*/, void* loop) {
-  pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
-}
-
-void SignalStream(pa_stream* /*stream*/, void* loop) {
-  pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
-}
-
 // Set by the loop's timer once the server has had its time to answer.
 struct Deadline {
   pa_threaded_mainloop* loop;
@@ -83,6 +75,46 @@ pa_proplist* StreamProperties() {
 }
 
 }  // namespace
+
+// The server's answers wake a wait for them; a connection or stream that fails or ends is told.
+void PulseAudioOutput::ContextChanged(pa_context* context, void* output) {
+  auto* self = static_cast<PulseAudioOutput*>(output);
+  pa_threaded_mainloop_signal(self->loop, 0);
+  if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) self->TellLoss();
+}
+
+void PulseAudioOutput::StreamChanged(pa_stream* stream, void* output) {
+  auto* self = static_cast<PulseAudioOutput*>(output);
+  pa_threaded_mainloop_signal(self->loop, 0);
+  if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) self->TellLoss();
+}
+
+void PulseAudioOutput::TellLoss() {
+  std::lock_guard lock(lossMutex);
+  if (lost) lost();
+}
+
+void PulseAudioOutput::OnLoss(std::function<void()> call) {
+  std::lock_guard lock(lossMutex);
+  lost = std::move(call);
+}
+
+// Corked, the stream's queue (silence by now) is dropped, so that it resumes with fresh frames.
+void PulseAudioOutput::Cork(std::uint32_t device, bool corked) {
+  const auto found = streams.find(device);
+  if (found == streams.end()) return;
+  pa_stream* stream = found->second->stream;
+  pa_threaded_mainloop_lock(loop);
+  if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) {
+    if (pa_operation* done = pa_stream_cork(stream, corked ? 1 : 0, nullptr, nullptr)) {
+      pa_operation_unref(done);
+    }
+    if (corked) {
+      if (pa_operation* done = pa_stream_flush(stream, nullptr, nullptr)) pa_operation_unref(done);
+    }
+  }
+  pa_threaded_mainloop_unlock(loop);
+}
 
 PulseAudioOutput::~PulseAudioOutput() {
   while (!streams.empty()) Close(streams.begin()->first);
@@ -149,7 +181,7 @@ bool PulseAudioOutput::Connect() {
     Disconnect();
     return false;
   }
-  pa_context_set_state_callback(context, &SignalContext, loop);
+  pa_context_set_state_callback(context, &ContextChanged, this);
   pa_threaded_mainloop_lock(loop);
   const bool ready = pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
                      pa_threaded_mainloop_start(loop) >= 0 &&
@@ -184,7 +216,7 @@ pa_stream* PulseAudioOutput::ConnectStream(int periodFrames, Stream& owner) {
       pa_stream_new_with_proplist(context, kStreamName, &format, nullptr, properties);
   pa_proplist_free(properties);
   if (stream == nullptr) return nullptr;
-  pa_stream_set_state_callback(stream, &SignalStream, loop);
+  pa_stream_set_state_callback(stream, &StreamChanged, this);
   pa_stream_set_write_callback(stream, &WriteStream, &owner.fill);
   const PulseStreamBuffer buffer = PulseStreamBufferFor(periodFrames);
   pa_buffer_attr attributes{};

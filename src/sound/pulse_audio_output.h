@@ -38,6 +38,9 @@ class PulseAudioOutput final : public AudioOutput {
   bool Lost(std::uint32_t device) override;
   bool Records() const override { return false; }
   std::string Driver() const override { return streams.empty() ? "" : "pulseaudio"; }
+  void Cork(std::uint32_t device, bool corked) override;
+  void OnLoss(std::function<void()> call) override;
+  bool ReportsLoss() const override { return true; }
   bool ServerStuck() const override { return stuck; }
   void GiveUp() override;
 
@@ -47,6 +50,9 @@ class PulseAudioOutput final : public AudioOutput {
     Fill fill;
   };
 
+  static void ContextChanged(pa_context* context, void* output);
+  static void StreamChanged(pa_stream* stream, void* output);
+  void TellLoss();
   bool Await(const std::function<Progress()>& progress);
   bool Connect();
   void Disconnect();
@@ -57,6 +63,8 @@ class PulseAudioOutput final : public AudioOutput {
   pa_threaded_mainloop* loop = nullptr;
   std::atomic<bool> givenUp = false;
   bool stuck = false;
+  std::mutex lossMutex;
+  std::function<void()> lost;
   pa_context* context = nullptr;
   std::map<std::uint32_t, std::unique_ptr<Stream>> streams;
   std::uint32_t lastDevice = 0;

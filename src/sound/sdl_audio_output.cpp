@@ -107,6 +107,10 @@ void SdlAudioOutput::Close(std::uint32_t device) {
   if (fills.empty()) StopDriver();
 }
 
+void SdlAudioOutput::Cork(std::uint32_t device, bool corked) {
+  SDL_PauseAudioDevice(device, corked ? 1 : 0);
+}
+
 bool SdlAudioOutput::Lost(std::uint32_t device) {
   return SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
 }

@@ -25,6 +25,7 @@ class SdlAudioOutput final : public AudioOutput {
   std::uint32_t Open(int periodFrames, Fill fill) override;
   void Close(std::uint32_t device) override;
   bool Lost(std::uint32_t device) override;
+  void Cork(std::uint32_t device, bool corked) override;
   bool Records() const override { return records; }
 
   std::string Driver() const override { return driver; }

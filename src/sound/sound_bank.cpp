@@ -85,11 +85,18 @@ void SoundBank::SetMuted(SoundSlot slot, bool muted) {
   Handle(SlotIndex(slot), muted ? Request::Mute : Request::Unmute);
 }
 
+// A sound that starts on a corked device wakes the watcher to uncork it.
 void SoundBank::Handle(int slot, Request request) {
-  std::lock_guard lock(mutex);
-  if (voices.empty()) throw std::runtime_error("A library must be assigned to SoundLibrary");
-  if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
-  Apply(static_cast<std::size_t>(slot), request);
+  {
+    std::lock_guard lock(mutex);
+    if (voices.empty()) throw std::runtime_error("A library must be assigned to SoundLibrary");
+    if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
+    CatchUpWhileCorked(std::chrono::steady_clock::now());
+    Apply(static_cast<std::size_t>(slot), request);
+    if (!deviceCorked || !Audible()) return;
+    woken = true;
+  }
+  wake.notify_one();
 }
 
 void SoundBank::Apply(std::size_t slot, Request request) {

@@ -27,9 +27,10 @@ extern const int kPlayPeriod;
 struct DeviceTimings {
   int musicPeriod = 4096;                 // frames, while no game runs
   int playPeriod = 1024;                  // frames, during a game
-  std::chrono::milliseconds watch{200};   // how often the device is looked at
+  std::chrono::milliseconds watch{200};   // how often a device whose loss is not told is looked at
   std::chrono::milliseconds retry{1000};  // the first wait before a lost device is tried again
-  std::chrono::milliseconds longestRetry{8000};  // the wait doubles after each try, up to this
+  std::chrono::milliseconds longestRetry{2000};  // the wait doubles after each try, up to this
+  std::chrono::milliseconds outlast{200};  // how long the game's device outlives its last effect
 };
 
 // Whether the bank may start without a device: a game the launcher starts silently, having found
@@ -37,9 +38,11 @@ struct DeviceTimings {
 enum class DeviceStart { Required, Later };
 
 // The game's audio: one voice per library sound, mixed by our own callback on an audio device.
-// A background thread owns the device: it switches the period when a game starts or ends and,
-// while there is none, tries to open one, waiting longer after each try, while the requests go
-// on quietly. It says in one line on stderr when the sound goes and in one when it is back.
+// A background thread owns the device: it switches the period when a game starts or ends, corks
+// it while nothing is audible (no mixing runs then) and, while there is none, tries to open one,
+// waiting longer after each try, while the requests go on quietly. It wakes for the requests, the
+// mixing and the output's news, and looks at the device by itself only where the output cannot
+// tell of a loss. It says in one line on stderr when the sound goes and in one when it is back.
 // Only one bank may exist at a time, since SDL's audio subsystem is process-wide.
 class SoundBank final : public SoundPlayer {
  public:
@@ -72,14 +75,19 @@ class SoundBank final : public SoundPlayer {
 
   // The device, kept by the watcher thread (sound_bank_device.cpp).
   void Watch();
-  void KeepDevice();
+  std::chrono::steady_clock::time_point KeepDevice();
   void SwitchDevice(int period);
   void OpenAgain(int period);
   void CloseDevice();
   void ResumeAfterLoss();
   void FallSilent();
   void RetryLater();
-  int WantedPeriod();
+  int WantedPeriod(std::chrono::steady_clock::time_point now);
+  std::chrono::steady_clock::time_point NextLook(std::chrono::steady_clock::time_point now);
+  void KeepQuiet(std::chrono::steady_clock::time_point now);
+  bool Audible() const;
+  void CatchUpWhileCorked(std::chrono::steady_clock::time_point now);
+  void NoteMixed(bool audible, bool effects, std::size_t frames);
   bool EffectSounding() const;
   void HandOver(std::uint64_t token, int period);
   AudioOutput::Fill FillFor(std::uint64_t token);
@@ -98,6 +106,8 @@ class SoundBank final : public SoundPlayer {
   std::chrono::steady_clock::time_point retryAt;
   std::chrono::milliseconds retryDelay;
   std::optional<std::chrono::steady_clock::time_point> quietSince;  // no effect mixed since
+  std::optional<std::chrono::steady_clock::time_point> switchAt;    // the device outlives it
+  bool corked = false;
 
   std::mutex libraryMutex;  // guards the library against a rebuild by the watcher
   SoundLibrary library;
@@ -109,6 +119,9 @@ class SoundBank final : public SoundPlayer {
   std::uint64_t mixingToken = 0;  // the device whose callback mixes; every other one is silent
   int mixingPeriod = 0;
   bool gameRunning = false;
+  bool deviceCorked = false;  // the watcher's `corked`, for the requests to see
+  std::chrono::steady_clock::time_point corkedAt;
+  std::size_t quietFrames = 0;  // mixed in a row by the mixing device with nothing audible
   bool woken = false;
   bool stopping = false;
   std::condition_variable wake;

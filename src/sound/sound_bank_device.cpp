@@ -22,6 +22,13 @@ SoundBank::SoundBank(std::unique_ptr<AudioOutput> output, DeviceTimings timings,
       retryDelay(timings.retry),
       mixBuffer(static_cast<std::size_t>(timings.playPeriod) * kDeviceChannels) {
   records = this->output->Records();
+  this->output->OnLoss([this] {
+    {
+      std::lock_guard lock(mutex);
+      woken = true;
+    }
+    wake.notify_one();
+  });
   // A recording keeps its one device, at the period of play, so that its file holds the whole run.
   const int period = records ? timings.playPeriod : timings.musicPeriod;
   const std::uint64_t token = ++lastToken;
@@ -67,31 +74,46 @@ void SoundBank::SetGameRunning(bool running) {
 
 void SoundBank::Watch() {
   std::unique_lock lock(mutex);
+  auto next = std::chrono::steady_clock::now();
   while (!stopping) {
-    wake.wait_for(lock, timings.watch, [this] { return stopping || woken; });
+    wake.wait_until(lock, next, [this] { return stopping || woken; });
     if (stopping) break;
     woken = false;
     lock.unlock();
-    KeepDevice();
+    next = KeepDevice();
     lock.lock();
   }
 }
 
-void SoundBank::KeepDevice() {
+// Returns when to look again unless something wakes the watcher first.
+std::chrono::steady_clock::time_point SoundBank::KeepDevice() {
   const auto now = std::chrono::steady_clock::now();
   if (device != 0 && output->Lost(device)) {
     output->Close(device);
     device = 0;
+    corked = false;
     lost = true;
     retryAt = now;
     FallSilent();
   }
-  const int wanted = records && device != 0 ? devicePeriod : WantedPeriod();
+  const int wanted = records && device != 0 ? devicePeriod : WantedPeriod(now);
   if (device == 0) {
     if (now >= retryAt) OpenAgain(wanted);
   } else if (wanted != devicePeriod) {
     SwitchDevice(wanted);
   }
+  KeepQuiet(now);
+  return NextLook(now);
+}
+
+// With no device, the next try; with one whose loss the output does not tell, the next look;
+// and the moment the game's device has outlived its last effect.
+std::chrono::steady_clock::time_point SoundBank::NextLook(
+    std::chrono::steady_clock::time_point now) {
+  if (device == 0) return retryAt;
+  auto next = now + (output->ReportsLoss() ? std::chrono::hours(1) : timings.watch);
+  if (switchAt) next = std::min(next, *switchAt);
+  return next;
 }
 
 // Where the driver allows it, the new device opens before the old one closes, so that the old
@@ -113,6 +135,7 @@ void SoundBank::SwitchDevice(int period) {
   if (device != 0) output->Close(device);
   device = next;
   devicePeriod = period;
+  corked = false;
 }
 
 // A lost device is tried again at once and then after ever longer waits (a device closed to make
@@ -133,6 +156,7 @@ void SoundBank::OpenAgain(int period) {
   HandOver(token, period);
   device = next;
   devicePeriod = period;
+  corked = false;
 }
 
 void SoundBank::FallSilent() {
@@ -153,6 +177,7 @@ void SoundBank::CloseDevice() {
   output->Close(device);
   device = 0;
   devicePeriod = 0;
+  corked = false;
 }
 
 // The voices are rebuilt from the library file; what loops (the music while no game runs) goes
@@ -187,16 +212,19 @@ void SoundBank::ResumeAfterLoss() {
 // had begun on some sound servers (PipeWire), and heard late and cut. Outside a game the music
 // has the long device, once the effects still sounding (the lost game's) have played out: mixed,
 // and then heard, for a sound server drops what it still holds of a device that closes.
-int SoundBank::WantedPeriod() {
-  const auto now = std::chrono::steady_clock::now();
+int SoundBank::WantedPeriod(std::chrono::steady_clock::time_point now) {
   std::lock_guard lock(mutex);
+  switchAt.reset();
   if (gameRunning || EffectSounding()) {
     quietSince.reset();
     if (gameRunning) return timings.playPeriod;
     if (device != 0) return devicePeriod;
   }
   if (!quietSince) quietSince = now;
-  if (device != 0 && now - *quietSince < timings.watch) return devicePeriod;
+  if (device != 0 && devicePeriod != timings.musicPeriod && now - *quietSince < timings.outlast) {
+    switchAt = *quietSince + timings.outlast;
+    return devicePeriod;
+  }
   return timings.musicPeriod;
 }
 
@@ -210,6 +238,8 @@ bool SoundBank::EffectSounding() const {
 // hands the mixing to nobody.
 void SoundBank::HandOver(std::uint64_t token, int period) {
   std::lock_guard lock(mutex);
+  quietFrames = 0;
+  deviceCorked = false;
   const bool tooLong = gameRunning && !records && period > timings.playPeriod;
   mixingToken = tooLong ? 0 : token;
   mixingPeriod = period;
@@ -222,7 +252,10 @@ AudioOutput::Fill SoundBank::FillFor(std::uint64_t token) {
 void SoundBank::MixFor(std::uint64_t token, std::int16_t* out, std::size_t frames) {
   std::lock_guard lock(mutex);
   if (token == mixingToken) {
+    const bool audible = Audible();
+    const bool effects = EffectSounding();
     Mix(out, frames);
+    NoteMixed(audible, effects, frames);
   } else {
     std::fill(out, out + frames * kDeviceChannels, std::int16_t{0});
   }

@@ -24,6 +24,7 @@ void FakeAudioOutput::Close(std::uint32_t device) {
 
 bool FakeAudioOutput::Lost(std::uint32_t device) {
   std::lock_guard lock(mutex);
+  ++lostAsked;
   devices.at(device).lookedAt = true;
   return devices.at(device).lost;
 }
@@ -33,7 +34,7 @@ std::vector<std::int16_t> FakeAudioOutput::Pull(int periodFrames, std::size_t fr
   {
     std::lock_guard lock(mutex);
     for (auto& [id, device] : devices) {
-      if (device.period == periodFrames && !device.lost) fill = device.fill;
+      if (device.period == periodFrames && !device.lost && !device.corked) fill = device.fill;
     }
   }
   if (!fill) return {};
@@ -48,9 +49,30 @@ std::string FakeAudioOutput::Driver() const {
 }
 
 void FakeAudioOutput::StopServer() {
+  std::function<void()> tell;
+  {
+    std::lock_guard lock(mutex);
+    serverUp = false;
+    for (auto& [id, device] : devices) device.lost = true;
+    if (reportsLoss) tell = lost;
+  }
+  if (tell) tell();
+}
+
+void FakeAudioOutput::Cork(std::uint32_t device, bool corked) {
   std::lock_guard lock(mutex);
-  serverUp = false;
-  for (auto& [id, device] : devices) device.lost = true;
+  devices.at(device).corked = corked;
+  log.push_back((corked ? "cork " : "uncork ") + std::to_string(devices.at(device).period));
+}
+
+void FakeAudioOutput::OnLoss(std::function<void()> call) {
+  std::lock_guard lock(mutex);
+  lost = std::move(call);
+}
+
+int FakeAudioOutput::LostAsked() {
+  std::lock_guard lock(mutex);
+  return lostAsked;
 }
 
 void FakeAudioOutput::HoldOpens() {

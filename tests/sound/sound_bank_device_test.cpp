@@ -3,6 +3,7 @@
 // point (while idle, during a game, during the switch) and found again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -395,6 +396,99 @@ TEST_F(SoundBankDeviceTest, QuittingDoesNotWaitForAnOpenThatHangs) {
   const bool quitted = quit.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
   EXPECT_TRUE(quitted) << "the bank waited for the open to end";
   if (!quitted) output->ReleaseOpens();  // the old way: the hold ends the wait
+}
+
+bool Logged(FakeAudioOutput* output, const std::string& line) {
+  return WaitFor([&] {
+    const Log log = output->Log();
+    return std::find(log.begin(), log.end(), line) != log.end();
+  });
+}
+
+// Once what could be heard has played out, the device is corked (no mixing runs) and stays
+// open; the next sound uncorks it and is heard from its first frame.
+TEST_F(SoundBankDeviceTest, IdleWithNothingAudibleTheDeviceIsCorked) {
+  bank->PlayLooped(kMusicSlot);
+  Play(4096, 4096);
+  bank->StopSound(kMusicSlot);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Play(4096, 4096), std::vector<int>(4096, 0));
+  ASSERT_TRUE(Logged(output, "cork 4096"));
+  EXPECT_TRUE(Play(4096, 4096).empty()) << "a corked device mixes nothing";
+  bank->PlayOnce(kEffectSlot);
+  ASSERT_TRUE(Logged(output, "uncork 4096"));
+  EXPECT_EQ(Play(4096, 100), std::vector<int>(100, kEffectLevel));
+  EXPECT_EQ(output->OpenPeriods(), Periods{4096});
+}
+
+// A paused game: the game's device is corked once the last effect has played out, not closed.
+TEST_F(SoundBankDeviceTest, APausedGameCorksTheGamesDeviceOnceItsLastEffectHasEnded) {
+  StartGame();
+  ASSERT_TRUE(OnlyOpen(1024));
+  const std::vector<int> effect = Play(1024, 1024);
+  ASSERT_EQ(effect, std::vector<int>(1024, kEffectLevel));
+  for (int i = 0; i < 5; ++i) Play(1024, 1024);
+  ASSERT_TRUE(Logged(output, "cork 1024"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(output->OpenPeriods(), Periods{1024}) << "the game's device stays open";
+  bank->PlayOnce(kEffectSlot);
+  ASSERT_TRUE(Logged(output, "uncork 1024"));
+  EXPECT_EQ(Play(1024, 1024), std::vector<int>(1024, kEffectLevel));
+}
+
+// The music switched off: corked; switched on again, the music goes on from where it would be
+// had it played muted all along.
+TEST_F(SoundBankDeviceTest, MutedMusicCorksTheDeviceAndMovesOnWhileCorked) {
+  bank->PlayLooped(kMusicSlot);
+  Play(4096, 4096);
+  bank->SetMuted(kMusicSlot, true);
+  for (int i = 0; i < 3; ++i) Play(4096, 4096);
+  const auto mixed = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Logged(output, "cork 4096"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  bank->SetMuted(kMusicSlot, false);
+  const double corkedFor =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - mixed).count();
+  ASSERT_TRUE(Logged(output, "uncork 4096"));
+  const std::vector<int> heard = Play(4096, 1);
+  ASSERT_EQ(heard.size(), 1u);
+  // Four periods mixed, then about the 100 ms corked (the clocks differ by a little) and at most
+  // the time since the last mix (and a little for the watcher's start), on the ramp of 30000
+  // frames.
+  const int earliest = 4 * 4096 + static_cast<int>(0.09 * 44100) + 1;
+  const int latest = 4 * 4096 + static_cast<int>((corkedFor + 0.01) * 44100) + 1;
+  ASSERT_LT(latest, 30000);
+  EXPECT_GE(heard[0], earliest);
+  EXPECT_LE(heard[0], latest);
+}
+
+// An output that tells of a loss is not looked at: the watcher sleeps until the news, a request,
+// the game's start or end, or the end of the game's last effect.
+TEST_F(SoundBankDeviceTest, TheWatcherWakesForNewsAndNotOnALoop) {
+  DeviceTimings timings;
+  timings.watch = std::chrono::hours(1);
+  timings.retry = std::chrono::milliseconds(20);
+  timings.outlast = std::chrono::milliseconds(20);
+  Build(timings);
+  output->reportsLoss = true;
+  auto open = [&](int period) {
+    return WaitFor([&] { return output->OpenPeriods() == Periods{period}; });
+  };
+  bank->PlayLooped(kMusicSlot);
+  StartGame();
+  ASSERT_TRUE(open(1024)) << "switched at the game's start";
+  for (int i = 0; i < 3; ++i) Play(1024, 1024);
+  bank->PlayLooped(kMusicSlot);
+  bank->SetGameRunning(false);
+  Play(1024, 1024);
+  ASSERT_TRUE(open(4096)) << "switched back after the game's last effect";
+  const std::size_t opened = output->Log().size();
+  output->StopServer();
+  output->StartServer();
+  ASSERT_TRUE(WaitFor([&] { return output->Log().size() > opened + 1; }));
+  ASSERT_TRUE(open(4096)) << "opened again after the loss";
+  const int asked = output->LostAsked();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(output->LostAsked(), asked) << "looked at while nothing happened";
 }
 
 // A sound server that takes its time to answer holds up the watcher only: every request and
