@@ -3,6 +3,8 @@
 // controllers before the sound, the window last) and runs the event loop.
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -39,6 +41,36 @@ zandrel::DeviceStart SoundStart() {
                                                                 : zandrel::DeviceStart::Required;
 }
 
+// Opens the sound bank's device once the window has painted its first frame, so that the window
+// never waits on a sound server. Without a device the game ends with the box, as it would have
+// before the window showed.
+class SoundStarter final : public QObject {
+ public:
+  SoundStarter(QWidget& window, zandrel::SoundBank& sound) : sound(sound) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] { Start(); });
+    }
+    return false;
+  }
+
+ private:
+  void Start() {
+    try {
+      sound.Start(SoundStart());
+    } catch (const std::exception& e) {
+      zandrel::ShowErrorBox(nullptr, zandrel::WithFinalPeriod(QString::fromUtf8(e.what())));
+      QApplication::exit(1);
+    }
+  }
+
+  zandrel::SoundBank& sound;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -60,14 +92,9 @@ int main(int argc, char* argv[]) {
   // may set up its device on a thread of its own. Declared first, it is also shut down last.
   zandrel::GamePad gamePad;
 
-  std::unique_ptr<zandrel::SoundBank> sound;
-  try {
-    sound = std::make_unique<zandrel::SoundBank>(nullptr, zandrel::DeviceTimings{}, SoundStart());
-  } catch (const std::exception& e) {
-    zandrel::ShowErrorBox(nullptr, zandrel::WithFinalPeriod(QString::fromUtf8(e.what())));
-    return 1;
-  }
-  zandrel::TMainForm mainForm(*sound);
+  zandrel::SoundBank sound(nullptr, zandrel::DeviceTimings{}, zandrel::DeviceStart::Deferred);
+  zandrel::TMainForm mainForm(sound);
+  SoundStarter soundStarter(mainForm, sound);
   instance.RaiseOnRequest(&mainForm);
   mainForm.FollowLayoutScale(*scale);
   mainForm.UseSettingsFile(zandrel::DefaultSettingsPath());

@@ -33,9 +33,10 @@ struct DeviceTimings {
   std::chrono::milliseconds outlast{200};  // how long the game's device outlives its last effect
 };
 
-// Whether the bank may start without a device: a game the launcher starts silently, having found
-// no output, takes one once it appears.
-enum class DeviceStart { Required, Later };
+// Whether the bank may start without a device (a game the launcher starts silently, having found
+// no output, takes one once it appears), and whether it opens its device at once or when told
+// (the window shows its first frame before the sound server is asked).
+enum class DeviceStart { Required, Later, Deferred };
 
 // The game's audio: one voice per library sound, mixed by our own callback on an audio device.
 // A background thread owns the device: it switches the period when a game starts or ends, corks
@@ -46,10 +47,12 @@ enum class DeviceStart { Required, Later };
 // Only one bank may exist at a time, since SDL's audio subsystem is process-wide.
 class SoundBank final : public SoundPlayer {
  public:
-  // Opens the audio device; throws "Failed to Create DirectSound" when it cannot, unless the
-  // device may come later.
+  // Opens the audio device (Start), unless it is deferred.
   explicit SoundBank(std::unique_ptr<AudioOutput> output = nullptr, DeviceTimings timings = {},
                      DeviceStart start = DeviceStart::Required);
+  // Opens the audio device; throws "Failed to Create DirectSound" when it cannot, unless the
+  // device may come later. Every request works before: what plays is mixed once it is open.
+  void Start(DeviceStart start);
   // Never waits on a sound server: a watcher stuck in one is given up.
   ~SoundBank() override;
   SoundBank(const SoundBank&) = delete;

@@ -29,12 +29,16 @@ SoundBank::SoundBank(std::unique_ptr<AudioOutput> output, DeviceTimings timings,
     }
     wake.notify_one();
   });
+  if (start != DeviceStart::Deferred) Start(start);
+}
+
+void SoundBank::Start(DeviceStart start) {
   // A recording keeps its one device, at the period of play, so that its file holds the whole run.
   const int period = records ? timings.playPeriod : timings.musicPeriod;
   const std::uint64_t token = ++lastToken;
-  device = this->output->Open(period, FillFor(token));
+  device = output->Open(period, FillFor(token));
   // The message is the game's own, older than SDL here: players and tests know it by this text.
-  if (device == 0 && start == DeviceStart::Required) {
+  if (device == 0 && start != DeviceStart::Later) {
     throw std::runtime_error("Failed to Create DirectSound");
   }
   if (device == 0) {
@@ -54,7 +58,7 @@ SoundBank::~SoundBank() {
   }
   wake.notify_one();
   output->GiveUp();
-  watcher.join();
+  if (watcher.joinable()) watcher.join();
   if (device != 0) output->Close(device);
 }
 
