@@ -32,9 +32,12 @@ class SilentServer:
     """A PulseAudio socket whose server accepts every connection and never answers, as a
     stopped or wedged daemon does."""
 
-    def __init__(self, path):
+    def __init__(self):
+        # A short private directory: a socket name holds at most 108 bytes.
+        self.dir = sound_server.scratch("zandrel-silent-")
+        self.path = os.path.join(self.dir, "native")
         self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.sock.bind(path)
+        self.sock.bind(self.path)
         self.sock.listen(16)
         self.held = []
         threading.Thread(target=self._accept, daemon=True).start()
@@ -50,6 +53,7 @@ class SilentServer:
         self.sock.close()
         for conn in self.held:
             conn.close()
+        sound_server.remove(self.dir)
 
 
 def pulse_running(s, base):
@@ -80,9 +84,8 @@ def pipewire_alone(s, base):
 
 def never_answers(s, base):
     env = sound_server.PulseServer(base).env(s.env)
-    path = os.path.join(base, "silent")
-    env["PULSE_SERVER"] = "unix:" + path
-    server = SilentServer(path)
+    server = SilentServer()
+    env["PULSE_SERVER"] = "unix:" + server.path
     try:
         started = time.monotonic()
         probe = subprocess.run([s.game_binary, "--probe-audio"], env=env, timeout=PROBE_GUARD,
