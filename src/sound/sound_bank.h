@@ -66,6 +66,7 @@ class SoundBank final : public SoundPlayer {
   void StopSound(SoundSlot slot) override;
   void SetMuted(SoundSlot slot, bool muted) override;
   void SetGameRunning(bool running) override;
+  void SetGamePaused(bool paused) override;
 
  private:
   enum class Request { Once, Looped, Stop, Mute, Unmute };
@@ -122,6 +123,7 @@ class SoundBank final : public SoundPlayer {
   std::uint64_t mixingToken = 0;  // the device whose callback mixes; every other one is silent
   int mixingPeriod = 0;
   bool gameRunning = false;
+  bool gamePaused = false;
   bool deviceCorked = false;  // the watcher's `corked`, for the requests to see
   std::chrono::steady_clock::time_point corkedAt;
   std::size_t quietFrames = 0;  // mixed in a row by the mixing device with nothing audible

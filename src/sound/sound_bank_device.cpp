@@ -76,6 +76,16 @@ void SoundBank::SetGameRunning(bool running) {
   wake.notify_one();
 }
 
+void SoundBank::SetGamePaused(bool paused) {
+  {
+    std::lock_guard lock(mutex);
+    if (gamePaused == paused) return;
+    gamePaused = paused;
+    woken = true;
+  }
+  wake.notify_one();
+}
+
 void SoundBank::Watch() {
   std::unique_lock lock(mutex);
   auto next = std::chrono::steady_clock::now();

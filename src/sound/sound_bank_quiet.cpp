@@ -2,11 +2,11 @@
 
 #include "sound_bank.h"
 
-// While nothing is audible (the music off and no effect sounding, a paused game once its last
-// effect has ended) the device is corked: no mixing runs and the sound server may let its sink
-// sleep. It stays open, for a device opened for an effect is linked late by some sound servers
-// (PipeWire) and cuts the effect's start. A request that makes a sound audible wakes the watcher,
-// which uncorks the device at once.
+// While nothing is audible outside a running game (the music off and no effect sounding, a
+// paused game once its last effect has ended) the device is corked: no mixing runs and the sound
+// server may let its sink sleep. It stays open, for a device opened for an effect is linked late by
+// some sound servers (PipeWire) and cuts the effect's start. A request that makes a sound audible
+// wakes the watcher, which uncorks the device at once.
 
 namespace zandrel {
 namespace {
@@ -54,7 +54,8 @@ void SoundBank::KeepQuiet(std::chrono::steady_clock::time_point now) {
   bool drained = false;
   {
     std::lock_guard lock(mutex);
-    audible = Audible();
+    // A running game's next shot must be heard at once: its device never rests.
+    audible = Audible() || (gameRunning && !gamePaused);
     drained = quietFrames >= kDrainedPeriods * static_cast<std::size_t>(devicePeriod);
     CatchUpWhileCorked(now);
     if (corked && audible) quietFrames = 0;

@@ -352,7 +352,10 @@ void TMainForm::SyncSidePanel() {
   gauge->SetValue(game->gauge.Progress());
   gaugeAm->SetValue(game->gaugeAm.Progress());
   gaugeAm->SetForeColor(game->gaugeAmColor == GaugeColor::Yellow ? kYellow : kOlive);
-  if (labelPause->isHidden() == game->paused) labelPause->setVisible(game->paused);
+  if (labelPause->isHidden() == game->paused) {
+    labelPause->setVisible(game->paused);
+    sound.SetGamePaused(game->paused);
+  }
 }
 
 }  // namespace zandrel

@@ -420,18 +420,24 @@ TEST_F(SoundBankDeviceTest, IdleWithNothingAudibleTheDeviceIsCorked) {
   EXPECT_EQ(output->OpenPeriods(), Periods{4096});
 }
 
-// A paused game: the game's device is corked once the last effect has played out, not closed.
+// A running game's device never rests, so that the next shot is heard at once; paused, it is
+// corked once the last effect has played out, not closed, and uncorked as the game goes on.
 TEST_F(SoundBankDeviceTest, APausedGameCorksTheGamesDeviceOnceItsLastEffectHasEnded) {
   StartGame();
   ASSERT_TRUE(OnlyOpen(1024));
-  const std::vector<int> effect = Play(1024, 1024);
-  ASSERT_EQ(effect, std::vector<int>(1024, kEffectLevel));
+  ASSERT_EQ(Play(1024, 1024), std::vector<int>(1024, kEffectLevel));
   for (int i = 0; i < 5; ++i) Play(1024, 1024);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const Log played = output->Log();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "cork 1024"), 0)
+      << "corked while the game runs";
+  bank->SetGamePaused(true);
   ASSERT_TRUE(Logged(output, "cork 1024"));
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   EXPECT_EQ(output->OpenPeriods(), Periods{1024}) << "the game's device stays open";
-  bank->PlayOnce(kEffectSlot);
+  bank->SetGamePaused(false);
   ASSERT_TRUE(Logged(output, "uncork 1024"));
+  bank->PlayOnce(kEffectSlot);
   EXPECT_EQ(Play(1024, 1024), std::vector<int>(1024, kEffectLevel));
 }
 
