@@ -56,8 +56,13 @@ class SilentServer:
         sound_server.remove(self.dir)
 
 
+def pulse_server(s, base):
+    """A PulseAudio server's settings and sockets for one case, not yet started."""
+    return sound_server.PulseServer(base, s.socket_dir(os.path.basename(base)))
+
+
 def pulse_running(s, base):
-    server = sound_server.PulseServer(base)
+    server = pulse_server(s, base)
     s.report.require(server.start(), "a private pulse server starts")
     return server, server.env(s.env)
 
@@ -71,19 +76,21 @@ def stale_socket(s, base):
 
 
 def dead_pulse_server(s, base):
-    env = sound_server.PulseServer(base).env(s.env)
-    env["PULSE_SERVER"] = "unix:" + os.path.join(base, "nothing-here")
+    server = pulse_server(s, base)
+    env = server.env(s.env)
+    env["PULSE_SERVER"] = "unix:" + os.path.join(server.runtime, "nothing-here")
     return None, env
 
 
 def pipewire_alone(s, base):
-    server = sound_server.PipeWireServer(base, pulse=False)
+    server = sound_server.PipeWireServer(base, s.socket_dir(os.path.basename(base)),
+                                         pulse=False)
     s.report.require(server.start(), "pipewire and wireplumber start, without pipewire-pulse")
     return server, server.env(s.env)
 
 
 def never_answers(s, base):
-    env = sound_server.PulseServer(base).env(s.env)
+    env = pulse_server(s, base).env(s.env)
     server = SilentServer()
     env["PULSE_SERVER"] = "unix:" + server.path
     try:
@@ -99,7 +106,7 @@ def never_answers(s, base):
 
 
 def no_server(s, base):
-    return None, sound_server.PulseServer(base).env(s.env)
+    return None, pulse_server(s, base).env(s.env)
 
 
 # name, set-up, whether sound is expected
@@ -119,7 +126,7 @@ def heard(s, server, env, name):
     else:
         rec = sound_server.Recorder(env, os.path.join(s.out, f"{name}.raw"))
         rec.wait_started()
-        time.sleep(1.5)
+        wait_until(lambda: rec.mark() >= 1.5, 5)
         rec.stop()
         samples = list(rec.samples()[::2])
     return sound_server.rms(samples[-44100:])
@@ -140,8 +147,7 @@ def launch(s, name, base, env):
                     f"{common.describe_windows(s)} after {time.monotonic() - started:.1f} s")
     if window is None:
         return None
-    s.focus(window)
-    time.sleep(0.5)
+    common.take_keys(s, window)
     s.report.expect(s.message_box(1) is None and s.alive(), f"{name}: no message box")
     return out_path
 
@@ -195,7 +201,7 @@ def server_starts_later(s):
     name = "pulse-server-starts-later"
     r.note(f"--- {name}")
     base = sound_server.private_dir(s.out, name)
-    server = sound_server.PulseServer(base)
+    server = pulse_server(s, base)
     try:
         out_path = launch(s, name, base, server.env(s.env))
         if out_path is None:
