@@ -7,9 +7,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSet>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace zandrel {
 namespace {
@@ -171,6 +175,68 @@ TEST_F(PictureStoreTest, PlayerIsRedAndEnemyOliveGreen) {
   }
 }
 
+// A craft's silhouette on the black board: the pixels whose brightest channel reaches kLit, that
+// is what shows as something other than black whatever colours the eye tells apart. The dark
+// rims of both bodies stay below it.
+constexpr int kLit = 48;
+using Silhouette = std::array<std::array<bool, 20>, 20>;  // [y][x]
+
+Silhouette SilhouetteOf(const QImage& tile) {
+  Silhouette lit{};
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x)
+      lit[y][x] = qMax(qMax(qRed(tile.pixel(x, y)), qGreen(tile.pixel(x, y))),
+                       qBlue(tile.pixel(x, y))) >= kLit;
+  return lit;
+}
+
+// The silhouette turned by `quarterTurns` and, with `mirrored`, flipped left to right first.
+Silhouette Turned(const Silhouette& s, int quarterTurns, bool mirrored) {
+  Silhouette out{};
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      int sx = mirrored ? 19 - x : x, sy = y;
+      for (int k = 0; k < quarterTurns; ++k) std::tie(sx, sy) = std::pair(19 - sy, sx);
+      out[sy][sx] = s[y][x];
+    }
+  return out;
+}
+
+int Count(const Silhouette& s) {
+  int n = 0;
+  for (const auto& row : s) n += static_cast<int>(std::count(row.begin(), row.end(), true));
+  return n;
+}
+
+int Differing(const Silhouette& a, const Silhouette& b) {
+  int n = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) n += a[y][x] != b[y][x] ? 1 : 0;
+  return n;
+}
+
+// Without colour the player's craft must still stand apart from every enemy craft: however an
+// enemy picture is turned or mirrored, at least a sixth of the player's lit pixels differ from it
+// (pixels lit in one silhouette and dark in the other, counted both ways).
+TEST_F(PictureStoreTest, PlayerCraftDiffersFromEveryEnemyInShape) {
+  for (Picture player : {Picture::b41, Picture::b42, Picture::b43, Picture::b44}) {
+    const Silhouette own = SilhouetteOf(TileImage(player));
+    const int lit = Count(own);
+    ASSERT_GT(lit, 100) << int(player);
+    for (Picture enemy : {Picture::b11, Picture::b12, Picture::b13, Picture::b14}) {
+      const Silhouette other = SilhouetteOf(TileImage(enemy));
+      for (int turns = 0; turns < 4; ++turns)
+        for (bool mirrored : {false, true}) {
+          EXPECT_GE(6 * Differing(own, Turned(other, turns, mirrored)), lit)
+              << int(player) << " against " << int(enemy) << " turned " << turns
+              << (mirrored ? " mirrored" : "") << ": "
+              << Differing(own, Turned(other, turns, mirrored)) << " of " << lit
+              << " lit pixels differ";
+        }
+    }
+  }
+}
+
 TEST_F(PictureStoreTest, ShotsAreTwoDotsAcrossTheirWayOfTravel) {
   struct Case {
     Picture picture;
@@ -200,6 +266,29 @@ TEST_F(PictureStoreTest, ShotsAreTwoDotsAcrossTheirWayOfTravel) {
     EXPECT_LT(Luma(tile.pixel(mid)), 40) << int(shot.picture);
     EXPECT_GT(r, 2 * b) << int(shot.picture);
     EXPECT_EQ(g > r / 2, shot.yellow) << int(shot.picture);
+  }
+}
+
+// A shot stays visible beside any wall: at least half of its lit pixels are brighter than the
+// brightest pixel of every wall block, so its dots never sink into a wall of a similar hue.
+TEST_F(PictureStoreTest, ShotsOutshineEveryWall) {
+  int brightestWall = 0;
+  for (Picture wall : {Picture::b21, Picture::b22, Picture::b23, Picture::b24, Picture::b25}) {
+    const QImage tile = TileImage(wall);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) brightestWall = std::max(brightestWall, Luma(tile.pixel(x, y)));
+  }
+  for (Picture shot : {Picture::b81, Picture::b82, Picture::b85, Picture::b86}) {
+    const QImage tile = TileImage(shot);
+    int lit = 0, bright = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        const int luma = Luma(tile.pixel(x, y));
+        lit += luma >= 40 ? 1 : 0;
+        bright += luma > brightestWall ? 1 : 0;
+      }
+    ASSERT_GT(lit, 16) << int(shot);
+    EXPECT_GE(2 * bright, lit) << int(shot) << ": " << bright << " of " << lit << " lit pixels";
   }
 }
 
