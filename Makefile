@@ -31,7 +31,7 @@ run: deps-game
 	@[ -f $(BUILD)/build.ninja ] || \
 	  cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZANDREL_TESTS=OFF -DZANDREL_BENCH=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target game
-	ZANDREL_BIN=$(abspath $(BUILD))/zandrel ZANDREL_DATA=$(abspath $(BUILD))/data scripts/zandrel
+	ZANDREL_BIN=$(abspath $(BUILD))/zandrel ZANDREL_DATA=$(abspath $(BUILD))/data dist/zandrel
 
 # The prefix is configured, so that the man pages name the installed data where it is.
 install:

@@ -7,7 +7,9 @@
 #include "bar_gauge.h"
 #include "board_view.h"
 #include "click_label.h"
+#include "colours.h"
 #include "main_form.h"
+#include "music_switch.h"
 #include "name_box.h"
 #include "ok_button.h"
 
@@ -18,14 +20,7 @@ namespace zandrel {
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kYellow(255, 255, 0);
-const QColor kOlive(128, 128, 0);
-const QColor kGreen(0, 128, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kGrey(128, 128, 128);
-
-constexpr QSize kCreditSize(400, 281);
+constexpr QSize kCreditSize = kPlateSize;
 constexpr QSize kHighPanelSize(388, 285);
 // The credit lines share one left edge, their block centred under the title.
 constexpr int kCreditLeft = 76;
@@ -174,8 +169,8 @@ void TMainForm::BuildMenu() {
       Label(this, "Labelpause", {29, 13, 103, 24}, "Pause (P)", Sans(19, Bold | Italic), kWhite);
   labelPause->hide();
   imageMusic = HotSpot(this, "Imagemusic", MenuSpotRect("Imagemusic"));
-  labelOnOff = Label<ClickLabel>(this, "LabelOnOff", {41, 512, 63, 20}, "ON / off", Sans(16, Bold),
-                                 Qt::black);
+  labelOnOff =
+      Label<ClickLabel>(this, "LabelOnOff", {41, 512, 63, 20}, kMusicOn, Sans(16, Bold), Qt::black);
   labelOnOff->hide();
 
   imageStart->onClick = [this] { ImageStartClick(); };
@@ -260,7 +255,7 @@ void TMainForm::BuildSidePanel() {
   Label(panelFakta, "Label5", {63, 200, 65, 13}, "Ammunition", Sans(11, Bold), kWhite);
   PictureView(panelFakta, "Image617", {22, 216, 20, 20});
   PictureView(panelFakta, "Image618", {86, 216, 20, 20});
-  PictureView(panelFakta, "Image620", {56, 269, 69, 76});
+  PictureView(panelFakta, "Image620", {{56, 269}, kKeyHintSize});
   Label(panelFakta, "Label11", {16, 296, 40, 16}, "Use:", Sans(13, Bold | Italic), kWhite);
 }
 

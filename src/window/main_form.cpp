@@ -9,17 +9,16 @@
 #include "bar_gauge.h"
 #include "board_view.h"
 #include "click_label.h"
+#include "colours.h"
+#include "desktop/settings_file.h"
 #include "key_codes.h"
 #include "message_text.h"
+#include "music_switch.h"
 #include "name_box.h"
-#include "settings_file.h"
 
 namespace zandrel {
 
 namespace {
-
-const QString kMusicOn = "ON / off";
-const QString kMusicOff = "on / OFF";
 
 QTimer* MakeTimer(QObject* parent, const char* name, int interval) {
   auto* timer = new QTimer(parent);
@@ -122,7 +121,7 @@ void TMainForm::FormActivate() {
     sound.LoadSoundLibrary((dataDirectory / "sndfx.sdl").lexically_normal().string());
     sound.AttachSoundLibrary();
     soundAttached = true;
-    if (labelOnOff->text() == kMusicOff) MusicSwitchToSound();  // switched off at the last run
+    if (!MusicSwitchedOn()) MusicSwitchToSound();  // switched off at the last run
     ShowInWindowMode();
     // Compositors hand the keys to a new window as it appears; X11 window managers, and X
     // servers without one, do so only when asked.
@@ -250,7 +249,7 @@ void TMainForm::HidePanel(QWidget* panel) {
 
 void TMainForm::ToggleMusicLabel() {
   Guarded([this] {
-    labelOnOff->setText(labelOnOff->text() == kMusicOff ? kMusicOn : kMusicOff);
+    labelOnOff->setText(MusicSwitchedOn() ? kMusicOff : kMusicOn);
     SaveSettings();
     MusicSwitchToSound();
   });
@@ -258,7 +257,11 @@ void TMainForm::ToggleMusicLabel() {
 
 // Without a sound library there is no music to mute: the switch then only turns its caption.
 void TMainForm::MusicSwitchToSound() {
-  if (soundAttached) sound.SetMuted(SoundSlot::Music, labelOnOff->text() == kMusicOff);
+  if (soundAttached) sound.SetMuted(SoundSlot::Music, !MusicSwitchedOn());
+}
+
+bool TMainForm::MusicSwitchedOn() const {
+  return labelOnOff->text() != kMusicOff;
 }
 
 void TMainForm::UseSettingsFile(const QString& path) {
@@ -269,7 +272,7 @@ void TMainForm::UseSettingsFile(const QString& path) {
 }
 
 void TMainForm::SaveSettings() {
-  WriteSettings(settingsFile, {labelOnOff->text() != kMusicOff, windowed});
+  WriteSettings(settingsFile, {MusicSwitchedOn(), windowed});
 }
 
 void TMainForm::TimerSpelTimer() {
@@ -348,8 +351,7 @@ void TMainForm::SyncSidePanel() {
   if (levelText->text() != level) levelText->setText(level);
   gauge->SetValue(game->gauge.Progress());
   gaugeAm->SetValue(game->gaugeAm.Progress());
-  gaugeAm->SetForeColor(game->gaugeAmColor == GaugeColor::Yellow ? QColor(255, 255, 0)
-                                                                 : QColor(128, 128, 0));
+  gaugeAm->SetForeColor(game->gaugeAmColor == GaugeColor::Yellow ? kYellow : kOlive);
   if (labelPause->isHidden() == game->paused) labelPause->setVisible(game->paused);
 }
 
