@@ -1,8 +1,10 @@
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <optional>
 
 #include "app_fonts.h"
+#include "assets/desktop_icon.h"
 #include "assets/menu_layout.h"
 #include "bar_gauge.h"
 #include "board_view.h"
@@ -114,13 +116,22 @@ QListWidget* HighScoreList(QWidget* parent) {
   return list;
 }
 
+// The window's own 32-pixel emblem, and the desktop icon at the larger sizes a task switcher or
+// dock asks an X11 window for.
+QIcon WindowIcon(const QPixmap& emblem) {
+  QIcon icon(emblem);
+  for (const int size : {48, 64, 128, 256})
+    icon.addPixmap(QPixmap::fromImage(PaintDesktopIcon(size)));
+  return icon;
+}
+
 }  // namespace
 
 void TMainForm::BuildWindow() {
   setObjectName("MainForm");
   setWindowTitle("Zandrel");
   setWindowFlag(Qt::FramelessWindowHint);
-  setWindowIcon(QIcon(pictures.Icon()));
+  setWindowIcon(WindowIcon(pictures.Icon()));
   SetColor(this, QPalette::Window, Qt::black);
   setAutoFillBackground(true);
   setFont(Sans(11));
