@@ -66,7 +66,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   // Without one nothing is remembered.
   void UseSettingsFile(const QString& path);
   // F11: the full-screen window or an ordinary one with a frame.
-  void ToggleWindowed();
+  void ToggleWindowed() override;
   bool Windowed() const { return windowed; }
   // The layout's scale as the game started: an automatic one follows the screen the window is on.
   void FollowLayoutScale(LayoutScale start) { scaleFollower = ScreenScaleFollower(start); }
@@ -79,6 +79,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void FormKeyDown(int key) override;
   PadScene Scene() const override;
   void PressPanelOk() override;
+  void PressMessageOk() override;
+  void NameEntry(NameAction action) override;
+  void InputFromPad() override;
 
   Game& Model() { return *game; }
   const ScorePopup& Popup() const { return popup; }

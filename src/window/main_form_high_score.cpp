@@ -35,6 +35,7 @@ void TMainForm::EndGame() {
     if (!Qualifies(highScores, level, score)) return;
     panelOk->hide();
     hightext->setMaxLength(NameLengthShownWhole(level));
+    hightext->ResetPick();
     hightext->setEnabled(true);
     hightext->setFocus();
     imageHigh->setEnabled(false);

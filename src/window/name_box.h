@@ -2,19 +2,43 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <string_view>
 
 namespace zandrel {
 
 // The high-score name box Hightext. Enter runs onEnter; every other key is ordinary editing.
 // Control characters are refused, typed or pasted, because they would break the file's lines.
 // No key leaves the box for the window while it has the focus.
+//
+// A controller types here too: it steps a picked letter through kPadLetters, shown at the cursor,
+// and takes it as if its key were typed, so that a letter from the pad meets every rule a typed
+// one meets. The pick shows from the controller's first step until the next key.
 class NameBox : public QLineEdit {
  public:
   explicit NameBox(QWidget* parent);
   std::function<void()> onEnter;
 
+  static constexpr std::string_view kPadLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .-'!";
+  // Steps the picked letter by `steps` places, round the end of the list.
+  void StepPick(int steps);
+  // Types the picked letter; the pick stays, for a run of the same letter.
+  void TakePick();
+  // Backspace, Left, Right or Enter, as the keyboard gives them.
+  void PressKey(Qt::Key key);
+  // A new entry starts picking at A, with nothing shown until the controller acts.
+  void ResetPick();
+  char Picked() const { return kPadLetters[pick]; }
+  bool PickShown() const { return pickShown; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Type(Qt::Key key, const QString& text);
+  size_t pick = 0;
+  bool pickShown = false;
+  bool typingFromPad = false;
 };
 
 }  // namespace zandrel
