@@ -182,5 +182,6 @@ def remembered(s):
 
 
 SCENARIOS = {"focus-loss": focus_loss, "scale-1920": scale_on(1.5), "scale-3840": scale_on(3.0),
+             "scale-1280x800": scale_on(1.0), "scale-1280x720": scale_on(1.0),
              "screen-change": screen_change, "two-monitors": two_monitors,
              "remembered": remembered}
