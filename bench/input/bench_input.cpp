@@ -27,7 +27,6 @@ class SceneTarget : public PadTarget {
   void PressMessageOk() override {}
   void NameEntry(NameAction) override {}
   void ToggleWindowed() override {}
-  void InputFromPad() override {}
 
  private:
   bool playing;

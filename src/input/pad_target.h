@@ -19,8 +19,6 @@ class PadTarget {
   virtual void NameEntry(NameAction action) = 0;
   // Switches between full screen and a framed window.
   virtual void ToggleWindowed() = 0;
-  // Told of every press on a controller, so the window can show the controller's buttons.
-  virtual void InputFromPad() = 0;
 };
 
 }  // namespace zandrel

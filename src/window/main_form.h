@@ -81,7 +81,6 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void PressPanelOk() override;
   void PressMessageOk() override;
   void NameEntry(NameAction action) override;
-  void InputFromPad() override;
 
   Game& Model() { return *game; }
   const ScorePopup& Popup() const { return popup; }

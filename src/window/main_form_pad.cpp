@@ -59,6 +59,4 @@ void TMainForm::NameEntry(NameAction action) {
   }
 }
 
-void TMainForm::InputFromPad() {}
-
 }  // namespace zandrel
