@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "display/window_scale.h"
-#include "game/testing/level_grid.h"
 #include "game/random_source.h"
+#include "game/testing/level_grid.h"
 #include "sound/sound_library.h"
 #include "sound/sound_player.h"
 #include "window/main_form.h"
