@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "desktop/ending_signals.h"
 #include "desktop/settings_file.h"
 #include "desktop/single_instance.h"
 #include "display/window_scale.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
   // SDL's set-up is not thread-safe: the controllers' part of it comes before the sound, which
   // may set up its device on a thread of its own. Declared first, it is also shut down last.
   zandrel::GamePad gamePad;
+  const zandrel::EndingSignals endingSignals;
 
   std::unique_ptr<zandrel::SoundBank> sound;
   try {

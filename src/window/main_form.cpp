@@ -338,6 +338,7 @@ void TMainForm::SyncTimers() {
   }
   if (timerSpel->isActive() != game->timerSpel.enabled) {
     game->timerSpel.enabled ? timerSpel->start() : timerSpel->stop();
+    screenSaver.Hold(game->timerSpel.enabled);
   }
   if (timerScore->isActive() != popup.timerEnabled) {
     popup.timerEnabled ? timerScore->start() : timerScore->stop();

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "assets/picture_store.h"
+#include "desktop/screen_saver_inhibit.h"
 #include "display/screen_scale_follower.h"
 #include "game/game.h"
 #include "game/score_popup.h"
@@ -186,6 +187,8 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   QLabel* levelText = nullptr;
   BarGauge* gauge = nullptr;
   BarGauge* gaugeAm = nullptr;
+
+  ScreenSaverInhibit screenSaver;  // off while the game tick runs
 
   QTimer* timerSpel = nullptr;
   QTimer* timerScore = nullptr;
