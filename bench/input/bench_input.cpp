@@ -27,6 +27,7 @@ class SceneTarget : public PadTarget {
   void PressMessageOk() override {}
   void NameEntry(NameAction) override {}
   void ToggleWindowed() override {}
+  void InputFromPad() override {}
 
  private:
   bool playing;

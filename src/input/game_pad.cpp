@@ -147,6 +147,7 @@ void GamePad::Button(int sdlButton, unsigned atMs) {
   const PadScene scene = target->Scene();
   // Typing is held to the key repeat; in play the game's own rules limit what a press does.
   if (!rate.Accept(*button, atMs) && scene.nameEntry) return;
+  target->InputFromPad();
   if (*button == PadButton::Back) backDownAt = atMs;
   Run(CommandFor(*button, scene));
 }
@@ -157,6 +158,7 @@ void GamePad::Axis(int instance, int sdlAxis, int value) {
   if (found == controllers.end()) return;
   const auto axis = sdlAxis == SDL_CONTROLLER_AXIS_LEFTX ? StickPush::Axis::X : StickPush::Axis::Y;
   if (const auto direction = found->second.Move(axis, value)) {
+    target->InputFromPad();
     Run(CommandFor(*direction, target->Scene()));
   }
 }

@@ -19,6 +19,8 @@ class PadTarget {
   virtual void NameEntry(NameAction action) = 0;
   // Switches between full screen and a framed window.
   virtual void ToggleWindowed() = 0;
+  // Told of every press on a controller, before it acts, so that the hints show its buttons.
+  virtual void InputFromPad() = 0;
 };
 
 }  // namespace zandrel

@@ -43,6 +43,8 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
   BuildWindow();
   BuildTimers();
   FormCreate();
+  // Every key the program receives, whichever widget it goes to, tells which hints to show.
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() = default;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string_view>
 
+#include "assets/pad_glyphs.h"
 #include "assets/picture_store.h"
 #include "desktop/screen_saver_inhibit.h"
 #include "display/screen_scale_follower.h"
@@ -82,6 +83,10 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void PressPanelOk() override;
   void PressMessageOk() override;
   void NameEntry(NameAction action) override;
+  void InputFromPad() override;
+  // Whose hints the menu, the key hint and the pause label show: the keyboard's until a
+  // controller is used, and again from the next key on.
+  HintDevice Hints() const { return hints; }
 
   Game& Model() { return *game; }
   const ScorePopup& Popup() const { return popup; }
@@ -99,6 +104,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   template <typename Handler>
@@ -135,6 +141,8 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void FollowScreen(QScreen* display);
   void RefitScreen();
   void ShowPictures();
+  void ShowHints(HintDevice device);
+  void TypeInNameBox(NameAction action);
   void PauseForAbsence();
   void MusicSwitchToSound();
   bool MusicSwitchedOn() const;
@@ -189,6 +197,8 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   BarGauge* gaugeAm = nullptr;
 
   ScreenSaverInhibit screenSaver;  // off while the game tick runs
+  HintDevice hints = HintDevice::Keyboard;
+  bool padTyping = false;  // the name box's keys come from the controller
 
   QTimer* timerSpel = nullptr;
   QTimer* timerScore = nullptr;

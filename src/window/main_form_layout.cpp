@@ -125,6 +125,8 @@ QIcon WindowIcon(const QPixmap& emblem) {
   return icon;
 }
 
+const char kPauseCaption[] = "Pause (P)";
+
 }  // namespace
 
 void TMainForm::BuildWindow() {
@@ -156,7 +158,8 @@ void TMainForm::BuildWindow() {
 
 // Again whenever the store is drawn anew at another device pixel ratio.
 void TMainForm::ShowPictures() {
-  imageBack->setPixmap(pictures.Background());
+  const bool pad = hints == HintDevice::Pad;
+  imageBack->setPixmap(pad ? pictures.ForPad().background : pictures.Background());
   // The view stretches the plate itself, smoothly, the first time the panel is shown; until then
   // the copy costs nothing.
   imageHighScore->setPixmap(pictures.Plate());
@@ -165,9 +168,20 @@ void TMainForm::ShowPictures() {
       {"Image619", &pictures.Tile(Picture::b9)},
       {"Image617", &pictures.Tile(Picture::b1)},
       {"Image618", &pictures.Tile(Picture::b10)},
-      {"Image620", &pictures.KeyHint()},
+      {"Image620", pad ? &pictures.ForPad().keyHint : &pictures.KeyHint()},
   }};
   for (const auto& [name, pixmap] : views) findChild<QLabel*>(name)->setPixmap(*pixmap);
+  if (pad) {
+    labelPause->setPixmap(pictures.ForPad().pauseCaption);
+  } else {
+    labelPause->setText(kPauseCaption);
+  }
+}
+
+void TMainForm::ShowHints(HintDevice device) {
+  if (device == hints) return;
+  hints = device;
+  ShowPictures();
 }
 
 void TMainForm::BuildMenu() {
@@ -177,7 +191,7 @@ void TMainForm::BuildMenu() {
   imageQuit = HotSpot(this, "ImageQuit", MenuSpotRect("ImageQuit"));
   imageCredit = HotSpot(this, "ImageCredit", MenuSpotRect("ImageCredit"));
   labelPause =
-      Label(this, "Labelpause", {29, 13, 103, 24}, "Pause (P)", Sans(19, Bold | Italic), kWhite);
+      Label(this, "Labelpause", {29, 13, 103, 24}, kPauseCaption, Sans(19, Bold | Italic), kWhite);
   labelPause->hide();
   imageMusic = HotSpot(this, "Imagemusic", MenuSpotRect("Imagemusic"));
   labelOnOff =

@@ -33,7 +33,24 @@ void TMainForm::PressMessageOk() {
   if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
 }
 
+void TMainForm::InputFromPad() {
+  ShowHints(HintDevice::Pad);
+}
+
+// Any key typed anywhere in the game brings the keyboard's hints back; the keys the controller
+// sends to the name box do not count.
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && !padTyping) ShowHints(HintDevice::Keyboard);
+  return QWidget::eventFilter(watched, event);
+}
+
 void TMainForm::NameEntry(NameAction action) {
+  padTyping = true;
+  TypeInNameBox(action);
+  padTyping = false;
+}
+
+void TMainForm::TypeInNameBox(NameAction action) {
   switch (action) {
     case NameAction::NextLetter:
       hightext->StepPick(1);

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "assets/picture_store.h"
 #include "window/name_box.h"
 #include "window_fixture.h"
 
@@ -333,6 +334,37 @@ TEST_F(GamePadTest, HoldingBackForASecondQuitsWhileIdle) {
   QTest::qWait(kQuitHoldMs / 2 + 100);
   pad->Poll();
   EXPECT_FALSE(form->isVisible());
+}
+
+// The hints show the keys until the controller is used, its buttons from then on, and the keys
+// again from the next key, typed anywhere.
+TEST_F(GamePadTest, TheHintsFollowTheLastDeviceUsed) {
+  const PictureStore keyboardPictures;
+  auto* back = Find<QLabel>("Imageback");
+  auto* hint = Find<QLabel>("Image620");
+  auto* pause = Find<QLabel>("Labelpause");
+  const auto showsKeys = [&] {
+    return form->Hints() == HintDevice::Keyboard && pause->text() == "Pause (P)" &&
+           back->pixmap().toImage() == keyboardPictures.Background().toImage() &&
+           hint->pixmap().toImage() == keyboardPictures.KeyHint().toImage();
+  };
+  PlugIn();
+  EXPECT_TRUE(showsKeys());
+  Press(SDL_CONTROLLER_BUTTON_Y);
+  EXPECT_EQ(form->Hints(), HintDevice::Pad);
+  EXPECT_TRUE(pause->text().isEmpty());
+  EXPECT_FALSE(pause->pixmap().isNull());
+  EXPECT_NE(back->pixmap().toImage(), keyboardPictures.Background().toImage());
+  EXPECT_NE(hint->pixmap().toImage(), keyboardPictures.KeyHint().toImage());
+  Key(Qt::Key_F2);
+  EXPECT_TRUE(showsKeys());
+
+  StartGame();
+  EndWithARecord();
+  Press(SDL_CONTROLLER_BUTTON_A);  // typed by the controller: its hints stay
+  EXPECT_EQ(form->Hints(), HintDevice::Pad);
+  QTest::keyClicks(Box(), "x");  // a key in the name box
+  EXPECT_TRUE(showsKeys());
 }
 
 // The poll timer alone notices the controller and its presses.

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegion>
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -312,6 +313,45 @@ TEST_F(PictureStoreTest, ButtonsArePaintedUnderTheirHotSpotsAndNowhereElse) {
   const Stats music = Inside(back, musicSpot);
   EXPECT_LT(music.roughness, 1.5 * texture.roughness + 0.5);
   EXPECT_NEAR(music.mean, texture.mean, 12);
+}
+
+// The controller's hints change the captions of the buttons and nothing else of the backdrop;
+// the key hint and the pause caption are pictures of their own.
+TEST_F(PictureStoreTest, TheControllersHintsChangeOnlyTheButtons) {
+  PictureStore own;
+  const PictureStore::PadHints& pad = own.ForPad();
+  const QImage keys = store->Background().toImage();
+  const QImage buttons = pad.background.toImage();
+  ASSERT_EQ(buttons.size(), keys.size());
+  QRegion captions;
+  for (const MenuSpot& spot : kMenuSpots) {
+    if (spot.caption.empty()) continue;
+    captions += spot.rect;
+    int changed = 0;
+    for (int y = spot.rect.top(); y <= spot.rect.bottom(); ++y)
+      for (int x = spot.rect.left(); x <= spot.rect.right(); ++x)
+        changed += keys.pixel(x, y) != buttons.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(changed, 20) << spot.name;
+  }
+  int outside = 0;
+  for (int y = 0; y < keys.height(); ++y)
+    for (int x = 0; x < keys.width(); ++x)
+      outside += !captions.contains(QPoint(x, y)) && keys.pixel(x, y) != buttons.pixel(x, y);
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(pad.keyHint.size(), store->KeyHint().size());
+  EXPECT_NE(pad.keyHint.toImage(), store->KeyHint().toImage());
+
+  const QImage pause = pad.pauseCaption.toImage().convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(pause.size(), QSize(103, 24));
+  int white = 0, clear = 0;
+  for (int y = 0; y < pause.height(); ++y)
+    for (int x = 0; x < pause.width(); ++x) {
+      const QRgb c = pause.pixel(x, y);
+      white += qAlpha(c) == 255 && IsWhite(c) ? 1 : 0;
+      clear += qAlpha(c) == 0 ? 1 : 0;
+    }
+  EXPECT_GT(white, 100) << "white letters";
+  EXPECT_GT(clear, pause.width() * pause.height() / 2) << "over what lies beneath";
 }
 
 TEST_F(PictureStoreTest, PlateIsCalmUnderWhiteTextAndFramedDarker) {
