@@ -117,11 +117,10 @@ QListWidget* HighScoreList(QWidget* parent) {
 }
 
 // The window's own 32-pixel emblem, and the desktop icon at the larger sizes a task switcher or
-// dock asks an X11 window for.
+// dock asks an X11 window for (Qt hands an X11 window none above 128).
 QIcon WindowIcon(const QPixmap& emblem) {
   QIcon icon(emblem);
-  for (const int size : {48, 64, 128, 256})
-    icon.addPixmap(QPixmap::fromImage(PaintDesktopIcon(size)));
+  for (const int size : {48, 64, 128}) icon.addPixmap(QPixmap::fromImage(PaintDesktopIcon(size)));
   return icon;
 }
 

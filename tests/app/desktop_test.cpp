@@ -288,8 +288,7 @@ TEST_F(Desktop, TheWindowIconHasTheEmblemAndLargerSizes) {
   Open();
   const QIcon icon = form->windowIcon();
   const QList<QSize> sizes = icon.availableSizes();
-  for (const int size : {32, 48, 64, 128, 256})
-    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  for (const int size : {32, 48, 64, 128}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
   EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_RGB32),
             PictureStore().Icon().toImage().convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(icon.pixmap(QSize(128, 128)).toImage().convertToFormat(QImage::Format_ARGB32),
