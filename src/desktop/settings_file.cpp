@@ -1,9 +1,14 @@
 #include "settings_file.h"
 
+#include <fcntl.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include "game/regular_file.h"
 
 namespace zandrel {
 
@@ -20,6 +25,18 @@ bool ReadSwitch(const QSettings& file, const QString& key, bool fallback) {
   return fallback;
 }
 
+// A few lines are all the game writes; QSettings reads the whole file into memory.
+constexpr std::uintmax_t kMaxSettingsFileSize = 1 << 20;
+
+// QSettings opens the file by its name and would wait for ever on a FIFO there, or read a device
+// without end: the file is used only once it has been opened without blocking and found to be a
+// regular file of a settings file's size, or, for writing, when nothing stands under its name.
+bool UsableFile(const QString& path, bool mayBeMissing) {
+  const RegularFile file = RegularFile::Open(QFile::encodeName(path).toStdString(), O_RDONLY);
+  if (file.IsOpen()) return file.Size() <= kMaxSettingsFileSize;
+  return mayBeMissing && file.Missing();
+}
+
 }  // namespace
 
 QString DefaultSettingsPath() {
@@ -29,7 +46,7 @@ QString DefaultSettingsPath() {
 
 Settings ReadSettings(const QString& path) {
   Settings settings;
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return settings;
+  if (path.isEmpty() || !UsableFile(path, false)) return settings;
   const QSettings file(path, QSettings::IniFormat);
   if (file.status() != QSettings::NoError) return settings;
   settings.musicOn = ReadSwitch(file, kMusicKey, settings.musicOn);
@@ -38,7 +55,7 @@ Settings ReadSettings(const QString& path) {
 }
 
 void WriteSettings(const QString& path, const Settings& settings) {
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !UsableFile(path, true)) return;
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return;
   QSettings file(path, QSettings::IniFormat);
   file.setValue(kMusicKey, settings.musicOn);
