@@ -4,7 +4,7 @@
 // presses SDL game-controller button BUTTON (0 A, 3 Y, 6 Start, 11-14 D-pad up, down, left,
 // right) MS milliseconds after that, released at the next poll. ZANDREL_PAD_FIFO=PATH names a
 // pipe a test writes button numbers to, one a line, while the game runs: each is pressed at the
-// next poll and released at the one after.
+// next poll and released at the one after, or, written BUTTON:MS, held down MS milliseconds.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -29,8 +29,13 @@ Uint32 attachedAt = 0;
 std::vector<Press> presses;
 int fifo = -1;
 std::string fifoText;
-std::vector<int> fifoButtons;  // read from the pipe, not yet pressed
-int fifoHeld = -1;             // the pipe's button that is down, released at the next poll
+struct Hold {
+  int button = -1;
+  Uint32 ms = 0;
+};
+std::vector<Hold> fifoButtons;  // read from the pipe, not yet pressed
+Hold fifoHeld;                  // the pipe's button that is down
+Uint32 fifoHeldSince = 0;
 
 void ReadPresses() {
   const char* text = std::getenv("ZANDREL_PAD_PRESSES");
@@ -57,22 +62,27 @@ void ReadFifo() {
   ssize_t got = 0;
   while ((got = read(fifo, buffer, sizeof buffer)) > 0) fifoText.append(buffer, got);
   for (auto end = fifoText.find('\n'); end != std::string::npos; end = fifoText.find('\n')) {
-    fifoButtons.push_back(std::atoi(fifoText.substr(0, end).c_str()));
+    const std::string line = fifoText.substr(0, end);
+    const auto colon = line.find(':');
+    const Uint32 ms = colon == std::string::npos ? 0 : std::stoul(line.substr(colon + 1));
+    fifoButtons.push_back({std::atoi(line.c_str()), ms});
     fifoText.erase(0, end + 1);
   }
 }
 
-// One change a poll: the held button goes up, or the next one goes down.
+// One change a poll: the held button goes up once its time is over, or the next one goes down.
 void PressFromFifo() {
   if (fifo < 0) return;
   ReadFifo();
-  if (fifoHeld >= 0) {
-    SDL_JoystickSetVirtualButton(pad, fifoHeld, 0);
-    fifoHeld = -1;
+  if (fifoHeld.button >= 0) {
+    if (SDL_GetTicks() - fifoHeldSince < fifoHeld.ms) return;
+    SDL_JoystickSetVirtualButton(pad, fifoHeld.button, 0);
+    fifoHeld = {};
   } else if (!fifoButtons.empty()) {
     fifoHeld = fifoButtons.front();
+    fifoHeldSince = SDL_GetTicks();
     fifoButtons.erase(fifoButtons.begin());
-    SDL_JoystickSetVirtualButton(pad, fifoHeld, 1);
+    SDL_JoystickSetVirtualButton(pad, fifoHeld.button, 1);
   }
 }
 

@@ -11,7 +11,7 @@ from harness import wait_until
 from layout import Layout
 
 # SDL's game-controller button numbers, which the virtual controller's buttons follow.
-SOUTH, START = 0, 6
+SOUTH, BACK, START = 0, 4, 6
 UP, DOWN = 11, 12
 
 
@@ -37,14 +37,20 @@ class Pad:
             os.close(self.pipe)
 
 
-def controller_game(s):
-    r = s.report
+def with_controller(s):
+    """The session's game gets the virtual controller; returns its pipe."""
     preload = os.path.join(os.path.dirname(s.game_binary), "bench", "libvirtual_controller.so")
-    r.require(os.path.exists(preload), "the virtual controller is built", preload)
-    s.install_level("ambush.qwe", 1)
-    s.install_sounds()
+    s.report.require(os.path.exists(preload), "the virtual controller is built", preload)
     pad = Pad(os.path.join(s.out, "pad"))
     s.env = dict(s.env, LD_PRELOAD=preload, ZANDREL_PAD_FIFO=pad.path)
+    return pad
+
+
+def controller_game(s):
+    r = s.report
+    s.install_level("ambush.qwe", 1)
+    s.install_sounds()
+    pad = with_controller(s)
     try:
         s.launch()
         pad.open()
@@ -83,4 +89,30 @@ def controller_game(s):
         pad.close()
 
 
-SCENARIOS = {"controller-game": controller_game}
+def controller_message(s):
+    """A message box at start, answered with South; then Back held for a second quits."""
+    r = s.report
+    s.install_level("ambush.qwe", 1)
+    s.write_file("sndfx.sdl", b"WAVE" + bytes(60))
+    pad = with_controller(s)
+    try:
+        s.launch()
+        pad.open()
+        box = s.message_box(10)
+        r.require(box is not None, "a broken sound library opens a message box",
+                  common.describe_windows(s))
+        s.screenshot("message-box")
+        pad.press(SOUTH)
+        r.expect(wait_until(lambda: box not in s.game_windows(), 3) is not None,
+                 "South closes the message box")
+        r.expect(s.alive(), "the game stays open")
+        pad.press(BACK)
+        time.sleep(1.5)
+        r.expect(s.alive(), "a short press of Back does not quit")
+        os.write(pad.pipe, b"%d:1500\n" % BACK)
+        r.expect(s.wait_exit(5), "Back held for a second quits from the idle screen")
+    finally:
+        pad.close()
+
+
+SCENARIOS = {"controller-game": controller_game, "controller-message": controller_message}
