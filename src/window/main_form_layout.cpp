@@ -181,6 +181,7 @@ void TMainForm::ShowHints(HintDevice device) {
   if (device == hints) return;
   hints = device;
   ShowPictures();
+  hightext->ShowPick(device == HintDevice::Pad);
 }
 
 void TMainForm::BuildMenu() {

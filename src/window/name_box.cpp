@@ -47,7 +47,6 @@ NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
 void NameBox::StepPick(int steps) {
   const auto count = static_cast<int>(kPadLetters.size());
   pick = static_cast<size_t>(((static_cast<int>(pick) + steps) % count + count) % count);
-  pickShown = true;
   update();
 }
 
@@ -63,19 +62,21 @@ void NameBox::PressKey(Qt::Key key) {
 
 void NameBox::ResetPick() {
   pick = 0;
-  pickShown = false;
+  update();
+}
+
+void NameBox::ShowPick(bool shown) {
+  if (shown == pickShown) return;
+  pickShown = shown;
   update();
 }
 
 // The controller's letters and keys go the way the keyboard's go, through the key handler.
 void NameBox::Type(Qt::Key key, const QString& text) {
-  pickShown = true;
-  typingFromPad = true;
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
   QCoreApplication::sendEvent(this, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
   QCoreApplication::sendEvent(this, &release);
-  typingFromPad = false;
   update();
 }
 
@@ -96,10 +97,6 @@ void NameBox::paintEvent(QPaintEvent* event) {
 }
 
 void NameBox::keyPressEvent(QKeyEvent* event) {
-  if (!typingFromPad && pickShown) {
-    pickShown = false;
-    update();
-  }
   // The window's own switch between full screen and a framed window works from here too.
   if (event->key() == Qt::Key_F11) {
     event->ignore();

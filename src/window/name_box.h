@@ -10,9 +10,9 @@ namespace zandrel {
 // Control characters are refused, typed or pasted, because they would break the file's lines.
 // No key leaves the box for the window while it has the focus.
 //
-// A controller types here too: it steps a picked letter through kPadLetters, shown at the cursor,
-// and takes it as if its key were typed, so that a letter from the pad meets every rule a typed
-// one meets. The pick shows from the controller's first step until the next key.
+// A controller types here too: it steps a picked letter through kPadLetters, shown at the cursor
+// while the controller is the player's device, and takes it as if its key were typed, so that a
+// letter from the pad meets every rule a typed one meets.
 class NameBox : public QLineEdit {
  public:
   explicit NameBox(QWidget* parent);
@@ -25,8 +25,10 @@ class NameBox : public QLineEdit {
   void TakePick();
   // Backspace, Left, Right or Enter, as the keyboard gives them.
   void PressKey(Qt::Key key);
-  // A new entry starts picking at A, with nothing shown until the controller acts.
+  // A new entry starts picking at A.
   void ResetPick();
+  // Shows the picked letter at the cursor, or hides it.
+  void ShowPick(bool shown);
   char Picked() const { return kPadLetters[pick]; }
   bool PickShown() const { return pickShown; }
 
@@ -38,7 +40,6 @@ class NameBox : public QLineEdit {
   void Type(Qt::Key key, const QString& text);
   size_t pick = 0;
   bool pickShown = false;
-  bool typingFromPad = false;
 };
 
 }  // namespace zandrel

@@ -197,6 +197,9 @@ TEST_F(GamePadTest, ANameIsEnteredWithTheControllerAlone) {
   PlugIn();
   StartGame();
   EndWithARecord();
+  // The game was started on the controller: the box shows at once what South would type.
+  EXPECT_TRUE(Box()->PickShown());
+  EXPECT_EQ(Box()->Picked(), 'A');
   const std::vector<SDL_GameControllerButton> presses = {
       SDL_CONTROLLER_BUTTON_DPAD_UP,   SDL_CONTROLLER_BUTTON_DPAD_UP,  // C
       SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_DPAD_DOWN,
