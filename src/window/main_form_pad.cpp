@@ -37,13 +37,6 @@ void TMainForm::InputFromPad() {
   ShowHints(HintDevice::Pad);
 }
 
-// Any key typed anywhere in the game brings the keyboard's hints back; the keys the controller
-// sends to the name box do not count.
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && !padTyping) ShowHints(HintDevice::Keyboard);
-  return QWidget::eventFilter(watched, event);
-}
-
 void TMainForm::NameEntry(NameAction action) {
   padTyping = true;
   TypeInNameBox(action);

@@ -257,6 +257,32 @@ TEST_F(GamePadTest, HeldButtonsAndStormsTypeNoMoreThanKeys) {
   EXPECT_EQ(Name().size(), 1);
 }
 
+// The blank is one of the controller's letters, but no name starts with it.
+TEST_F(GamePadTest, NoButtonsPutABlankAtTheFront) {
+  PlugIn();
+  StartGame();
+  EndWithARecord();
+  const auto press = [this](SDL_GameControllerButton button, int times) {
+    for (int i = 0; i < times; ++i) {
+      Press(button);
+      QTest::qWait(static_cast<int>(PressRate::kGapMs));
+    }
+  };
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 5);  // A, then back past ! ' - . to the blank
+  ASSERT_EQ(Box()->Picked(), ' ');
+  press(SDL_CONTROLLER_BUTTON_A, 3);
+  EXPECT_EQ(Name(), "");
+  press(SDL_CONTROLLER_BUTTON_DPAD_UP, 1);  // the full stop after the blank
+  press(SDL_CONTROLLER_BUTTON_A, 1);
+  press(SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);  // the cursor before it
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1);  // the blank again
+  press(SDL_CONTROLLER_BUTTON_A, 1);
+  EXPECT_EQ(Name(), ".");
+  Press(SDL_CONTROLLER_BUTTON_START);
+  const std::string file = ReadFile("highscr.qwe");
+  EXPECT_NE(file.find("Points  .\r\n"), std::string::npos) << file;
+}
+
 // Unplugged during the name entry, the letters stay and the keyboard goes on.
 TEST_F(GamePadTest, UnpluggingDuringTheNameEntryKeepsTheLetters) {
   PlugIn();

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <csignal>
 
-#include "desktop/ending_signals.h"
+#include "desktop/quit_signals.h"
 
 #include "window_fixture.h"
 
@@ -144,7 +144,7 @@ TEST_F(ScreenSaverFlow, HeldDuringPlayReleasedAtPauseGameOverAndQuit) {
   EXPECT_TRUE(bus.WaitFor("uninhibit")) << bus.last.toStdString();
 }
 
-// SIGTERM ends the event loop as Quit does, so the program's end gives the screensaver back.
+// SIGTERM ends the game as Quit does, so the program's end gives the screensaver back.
 TEST_F(ScreenSaverFlow, ASignalEndsTheGameAndReleases) {
   PrivateBus bus;
   ASSERT_TRUE(bus.ready);
@@ -152,14 +152,18 @@ TEST_F(ScreenSaverFlow, ASignalEndsTheGameAndReleases) {
   StartAndLoad();
   ASSERT_TRUE(bus.WaitFor("inhibit")) << bus.last.toStdString();
   QTest::qWait(200);  // the cookie is home
-  int code = 0;
+  bool quitBySignal = false;
   {
-    const EndingSignals endingSignals;
+    const QuitSignals quitSignals([&] {  // as the program's entry sets them up
+      quitBySignal = true;
+      form->CloseOnSignal();
+      QApplication::quit();
+    });
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
     QTimer::singleShot(10000, [] { QCoreApplication::exit(-1); });  // a hang guard
-    code = QApplication::exec();
+    EXPECT_EQ(QApplication::exec(), 0);
   }
-  EXPECT_EQ(code, 128 + SIGTERM);
+  EXPECT_TRUE(quitBySignal);
   form.reset();  // what main() does once the event loop has returned
   EXPECT_TRUE(bus.WaitFor("uninhibit")) << bus.last.toStdString();
 }

@@ -193,13 +193,13 @@ class Session:
 
     # --- the game -------------------------------------------------------------------------------
 
-    def launch(self, wrapper=()):
+    def launch(self, wrapper=(), args=()):
         env = dict(self.env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio_path,
                    XDG_CONFIG_HOME=os.path.join(self.out, "config"))
         log = open(os.path.join(self.out, "game.log"), "w")
         self.launched_at = time.monotonic()
-        self.game = subprocess.Popen(list(wrapper) + [self.game_binary], cwd=self.work, env=env,
-                                     stdout=log, stderr=log)
+        self.game = subprocess.Popen(list(wrapper) + [self.game_binary] + list(args),
+                                     cwd=self.work, env=env, stdout=log, stderr=log)
         self.procs.append(self.game)
         return self.game
 
