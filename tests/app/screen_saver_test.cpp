@@ -6,8 +6,11 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <filesystem>
 
 #include "desktop/quit_signals.h"
+#include "replay/replay_file.h"
+#include "replay/replay_store.h"
 
 #include "window_fixture.h"
 
@@ -141,6 +144,43 @@ TEST_F(ScreenSaverFlow, HeldDuringPlayReleasedAtPauseGameOverAndQuit) {
   ASSERT_TRUE(bus.WaitFor("inhibit")) << bus.last.toStdString();
   QTest::qWait(200);  // the cookie is home
   form.reset();       // quit
+  EXPECT_TRUE(bus.WaitFor("uninhibit")) << bus.last.toStdString();
+}
+
+// A replay on show holds the screensaver off as a game does, paused or ended it lets it come.
+TEST_F(ScreenSaverFlow, AReplayOnShowHoldsItOffUntilItEnds) {
+  PrivateBus bus;
+  ASSERT_TRUE(bus.ready);
+  const std::filesystem::path data = dir.path().toStdString();
+  form = std::make_unique<TMainForm>(sound, data, std::make_unique<SeededRandom>(77));
+  form->messageBox = [this](const QString& text) { messages.push_back(text); };
+  form->RecordReplaysIn(data / "replays");
+  form->show();
+  QApplication::processEvents();
+  StartAndLoad();
+  for (int tick = 0; tick < 20; ++tick) Tick();
+  ASSERT_TRUE(bus.WaitFor("inhibit")) << bus.last.toStdString();
+  Click("ImageQuit");
+  form.reset();
+  ASSERT_TRUE(bus.WaitFor("uninhibit")) << bus.last.toStdString();
+  const auto replays = ListReplays(data / "replays");
+  ASSERT_EQ(replays.size(), 1u);
+  const Replay replay = ReadReplayFile(replays[0].path);
+
+  form = std::make_unique<TMainForm>(
+      sound, data, std::make_unique<SeededRandom>(SeededRandom::FromState(replay.random)));
+  form->messageBox = [this](const QString& text) { messages.push_back(text); };
+  form->WatchReplay(replay);
+  form->show();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_TRUE(bus.WaitFor("inhibit")) << bus.last.toStdString();
+  Key(Qt::Key_P);
+  EXPECT_TRUE(bus.WaitFor("uninhibit")) << bus.last.toStdString();
+  Key(Qt::Key_P);
+  EXPECT_TRUE(bus.WaitFor("inhibit")) << bus.last.toStdString();
+  for (int tick = 0; tick < replay.ticks + 5 && Timer("TimerSpel")->isActive(); ++tick) Tick();
+  ASSERT_FALSE(Timer("TimerSpel")->isActive());
   EXPECT_TRUE(bus.WaitFor("uninhibit")) << bus.last.toStdString();
 }
 
