@@ -84,20 +84,25 @@ std::optional<std::string> ReplayArgument(int argc, char** argv) {
   return std::nullopt;
 }
 
+// The replay the command line names, if any; false when it names one that cannot be read.
+bool ReadReplayArgument(int argc, char** argv, std::optional<zandrel::Replay>& replay) {
+  const auto file = ReplayArgument(argc, argv);
+  if (!file) return true;
+  try {
+    replay = zandrel::ReadReplayFile(*file);
+  } catch (const zandrel::ReplayError& e) {
+    std::fprintf(stderr, "zandrel: %s: %s\n", zandrel::EscapeForTerminal(*file).c_str(), e.what());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc == 2 && std::string_view(argv[1]) == "--probe-audio") return ProbeAudio();
   std::optional<zandrel::Replay> replay;
-  if (const auto file = ReplayArgument(argc, argv)) {
-    try {
-      replay = zandrel::ReadReplayFile(*file);
-    } catch (const zandrel::ReplayError& e) {
-      std::fprintf(stderr, "zandrel: %s: %s\n", zandrel::EscapeForTerminal(*file).c_str(),
-                   e.what());
-      return 2;
-    }
-  }
+  if (!ReadReplayArgument(argc, argv, replay)) return 2;
   const std::optional<zandrel::LayoutScale> scale = zandrel::ApplyWindowScale(argc, argv);
   if (!scale) return 2;
   QApplication application(argc, argv);
