@@ -42,7 +42,7 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
   BuildTimers();
   FormCreate();
   // Key presses and releases are seen whichever widget has the keys: a key pressed during play
-  // is let go in the name box.
+  // is let go in the name box, and any key typed brings the keyboard's hints back.
   QApplication::instance()->installEventFilter(this);
 }
 
@@ -100,6 +100,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       const int code = GameKeyCode(key->key());
       event->type() == QEvent::KeyPress ? heldKeys.Press(code) : heldKeys.Release(code);
     }
+    // The keys the controller sends to the name box do not count as the keyboard's.
+    if (event->type() == QEvent::KeyPress && !padTyping) ShowHints(HintDevice::Keyboard);
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -404,7 +406,10 @@ void TMainForm::SyncSidePanel() {
   gaugeAm->SetValue(game->gaugeAm.Progress());
   gaugeAm->SetForeColor(game->gaugeAmColor == GaugeColor::Yellow ? kYellow : kOlive);
   const bool paused = game->paused || watchPaused;
-  if (labelPause->isHidden() == paused) labelPause->setVisible(paused);
+  if (labelPause->isHidden() == paused) {
+    labelPause->setVisible(paused);
+    sound.SetGamePaused(paused);
+  }
 }
 
 }  // namespace zandrel

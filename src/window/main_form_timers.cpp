@@ -49,7 +49,10 @@ void TMainForm::SyncTimers() {
   const int interval = game->timerSpel.interval / (watched ? watchSpeed : 1);
   const bool enabled = game->timerSpel.enabled && !watchPaused;
   if (timerSpel->interval() != interval) timerSpel->setInterval(interval);
-  if (timerSpel->isActive() != enabled) enabled ? timerSpel->start() : timerSpel->stop();
+  if (timerSpel->isActive() != enabled) {
+    enabled ? timerSpel->start() : timerSpel->stop();
+    screenSaver.Hold(enabled);
+  }
   if (timerScore->isActive() != popup.timerEnabled) {
     popup.timerEnabled ? timerScore->start() : timerScore->stop();
   }
