@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 #include <utility>
 
 #include "bar_gauge.h"
@@ -24,14 +25,6 @@ namespace {
 // How long a box at start waits for the window to take the screen.
 constexpr int kFitWaitMilliseconds = 3000;
 
-QTimer* MakeTimer(QObject* parent, const char* name, int interval) {
-  auto* timer = new QTimer(parent);
-  timer->setObjectName(name);
-  timer->setTimerType(Qt::PreciseTimer);
-  timer->setInterval(interval);
-  return timer;
-}
-
 }  // namespace
 
 TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
@@ -42,7 +35,8 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
       picturesRatio(QGuiApplication::primaryScreen() != nullptr
                         ? QGuiApplication::primaryScreen()->devicePixelRatio()
                         : 1.0),
-      pictures(picturesRatio) {
+      pictures(picturesRatio),
+      highlight(kHighScoreRanks, monotonicClock(), kHighlightPeriod) {
   messageBox = [this](const QString& text) { ShowErrorBox(this, text); };
   BuildWindow();
   BuildTimers();
@@ -53,19 +47,6 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
 }
 
 TMainForm::~TMainForm() = default;
-
-void TMainForm::BuildTimers() {
-  timerSpel = MakeTimer(this, "TimerSpel", kNoGameInterval);
-  timerScore = MakeTimer(this, "TimerScore", 100);
-  timerHigh = MakeTimer(this, "TimerHigh", 500);
-  timerCool = MakeTimer(this, "TimerCool", 100);
-  connect(timerSpel, &QTimer::timeout, this, [this] { TimerSpelTimer(); });
-  connect(timerScore, &QTimer::timeout, this, [this] { TimerScoreTimer(); });
-  connect(timerHigh, &QTimer::timeout, this, [this] { TimerHighTimer(); });
-  connect(timerCool, &QTimer::timeout, this, [this] { TimerCoolTimer(); });
-  timerHigh->start();
-  timerCool->start();
-}
 
 // A broken high-score file is reported once the window is up; creation goes on regardless.
 void TMainForm::FormCreate() {
@@ -98,6 +79,10 @@ bool TMainForm::event(QEvent* event) {
       break;
     case QEvent::WindowStateChange:
       if (isMinimized()) PauseForAbsence();
+      SyncTimers();
+      break;
+    case QEvent::Hide:
+      SyncTimers();
       break;
     default:
       break;
@@ -105,7 +90,10 @@ bool TMainForm::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+// Every event of the program passes here: the keys, and the native window's reports of its
+// exposure (it is made anew when the window changes between full screen and a framed window).
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle()) SyncTimers();
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (!key->isAutoRepeat()) {
@@ -278,7 +266,7 @@ void TMainForm::ImageStartClick() {
 // The window's part of starting a game, played or watched: the idle board and the panels go, the
 // music gives way to the start sound.
 void TMainForm::OpenGame() {
-  timerCool->stop();
+  idleAnimationEnded = true;
   highPanel->hide();
   panelCredit->hide();
   ResetGame();
@@ -407,22 +395,6 @@ void TMainForm::SyncView() {
   panelSpel->Sync();
   SyncSidePanel();
   SyncTimers();
-}
-
-// A running timer is only started or stopped when its state changes: restarting it every tick
-// would shift its phase.
-void TMainForm::SyncTimers() {
-  // A replay on show runs at its own speed and pauses without the model knowing.
-  const int interval = game->timerSpel.interval / (watched ? watchSpeed : 1);
-  const bool enabled = game->timerSpel.enabled && !watchPaused;
-  if (timerSpel->interval() != interval) timerSpel->setInterval(interval);
-  if (timerSpel->isActive() != enabled) {
-    enabled ? timerSpel->start() : timerSpel->stop();
-    screenSaver.Hold(enabled);
-  }
-  if (timerScore->isActive() != popup.timerEnabled) {
-    popup.timerEnabled ? timerScore->start() : timerScore->stop();
-  }
 }
 
 void TMainForm::SyncSidePanel() {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "game/game.h"
 #include "game/score_popup.h"
 #include "highscore/high_score_table.h"
+#include "highscore/highlight_walk.h"
 #include "input/held_keys.h"
 #include "input/pad_target.h"
 #include "replay/replay_player.h"
@@ -35,6 +37,9 @@ class QListWidget;
 class QScreen;
 
 namespace zandrel {
+
+// The high-score highlight's step.
+inline constexpr std::chrono::milliseconds kHighlightPeriod{500};
 
 class BarGauge;
 class BoardView;
@@ -113,6 +118,11 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   // Called at every game tick, before the tick runs; the tick-period benchmark listens here.
   std::function<void()> tickObserver;
 
+  // The monotonic clock that times the high-score highlight's walk; the walk counts its periods
+  // from the moment it is given one, going on from the rank it shows. Tests give their own.
+  using MonotonicClock = std::function<HighlightWalk::Clock::time_point()>;
+  void UseMonotonicClock(MonotonicClock clock);
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -156,6 +166,8 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
 
   void SyncView();
   void SyncTimers();
+  void SyncHighlightTimer();
+  bool OnScreen() const;
   void SyncSidePanel();
 
   void BuildWindow();
@@ -190,8 +202,10 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   qreal picturesRatio = 1;  // the device pixel ratio the pictures are drawn at
   PictureStore pictures;
   ScreenScaleFollower scaleFollower;
-  int whiteRank = kHighScoreRanks;
-  HeldKeys heldKeys;  // the game's keys held down, wherever the keyboard is
+  MonotonicClock monotonicClock = HighlightWalk::Clock::now;
+  HighlightWalk highlight;
+  bool idleAnimationEnded = false;  // by the first Start, for good
+  HeldKeys heldKeys;                // the game's keys held down, wherever the keyboard is
   QString createError;
   bool waitingToReport = false;  // createError waits for the window to take the screen
   bool startedUp = false;
