@@ -8,12 +8,15 @@
 
 #include "app_fonts.h"
 #include "input/game_pad.h"
+#include "language_choice.h"
 #include "main_form.h"
 #include "message_text.h"
+#include "model_messages.h"
 #include "settings_file.h"
 #include "single_instance.h"
 #include "sound/desktop_audio_output.h"
 #include "sound/sound_bank.h"
+#include "translation_loader.h"
 #include "window_scale.h"
 
 namespace {
@@ -33,12 +36,15 @@ int main(int argc, char* argv[]) {
   if (argc == 2 && std::string_view(argv[1]) == "--probe-audio") return ProbeAudio();
   const std::optional<zandrel::LayoutScale> scale = zandrel::ApplyWindowScale(argc, argv);
   if (!scale) return 2;
+  const std::optional<std::string> language = zandrel::LanguageOfRun(argc, argv);
+  if (!language) return 2;
   QApplication application(argc, argv);
   QApplication::setApplicationName("Zandrel");
   QApplication::setApplicationDisplayName("Zandrel");
   // Desktops match the window to its desktop entry and icon by this id (the Wayland app id).
   QApplication::setDesktopFileName(ZANDREL_APP_ID);
   zandrel::InstallFontSubstitutions();
+  zandrel::InstallTranslation(*language, zandrel::TranslationFolders());
 
   zandrel::SingleInstance instance(QDir::currentPath());
   const zandrel::DirectoryClaim claim = instance.TakeDirectory();
@@ -52,7 +58,8 @@ int main(int argc, char* argv[]) {
   try {
     sound = std::make_unique<zandrel::SoundBank>();
   } catch (const std::exception& e) {
-    zandrel::ShowErrorBox(nullptr, zandrel::WithFinalPeriod(QString::fromUtf8(e.what())));
+    zandrel::ShowErrorBox(
+        nullptr, zandrel::WithFinalPeriod(zandrel::TranslatedMessage(QString::fromUtf8(e.what()))));
     return 1;
   }
   zandrel::TMainForm mainForm(*sound);

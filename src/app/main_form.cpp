@@ -11,7 +11,9 @@
 #include "click_label.h"
 #include "key_codes.h"
 #include "message_text.h"
+#include "model_messages.h"
 #include "name_box.h"
+#include "options_panel.h"
 #include "settings_file.h"
 
 namespace zandrel {
@@ -140,11 +142,17 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
+  if (OptionsTakeKey(event)) return;
   if (event->key() == Qt::Key_F11) {
     if (!event->isAutoRepeat()) ToggleWindowed();
     return;
   }
-  const int code = GameKeyCode(event->key());
+  if (event->key() == Qt::Key_F5) {
+    ToggleOptions();
+    return;
+  }
+  const int code = settings.keys.GameKeyCode(GameKeyCode(event->key()),
+                                             static_cast<int>(event->nativeScanCode()));
   if (code == 0) {
     QWidget::keyPressEvent(event);
     return;
@@ -153,6 +161,10 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::FormKeyDown(int key) {
+  if (key == Key::F5) {
+    ToggleOptions();
+    return;
+  }
   Guarded([this, key] { RunMenuEntry(game->FormKeyDown(key)); });
 }
 
@@ -211,6 +223,7 @@ void TMainForm::ImageStartClick() {
     timerCool->stop();
     highPanel->hide();
     panelCredit->hide();
+    HidePanel(panelOptions);
     ResetGame();
     sound.StopSound(SoundSlot::Music);
     sound.SetGameRunning(true);
@@ -263,13 +276,16 @@ void TMainForm::MusicSwitchToSound() {
 
 void TMainForm::UseSettingsFile(const QString& path) {
   settingsFile = path;
-  const Settings settings = ReadSettings(path);
+  settings = ReadSettings(path);
   labelOnOff->setText(settings.musicOn ? kMusicOn : kMusicOff);
   windowed = settings.windowed;
+  ApplyVolumes();
 }
 
 void TMainForm::SaveSettings() {
-  WriteSettings(settingsFile, {labelOnOff->text() != kMusicOff, windowed});
+  settings.musicOn = labelOnOff->text() != kMusicOff;
+  settings.windowed = windowed;
+  WriteSettings(settingsFile, settings);
 }
 
 void TMainForm::TimerSpelTimer() {
@@ -300,14 +316,14 @@ void TMainForm::ShowScorePopup(std::string_view text) {
 void TMainForm::LevelFileError() {
   timerSpel->stop();
   // There is no setup file to run; the text is the game's own and players know it as it stands.
-  ShowMessageBox("File error. Run setup-file again");
+  ShowMessageBox(TranslatedMessage("File error. Run setup-file again"));
   close();
 }
 
 // While one error box is open, further errors are dropped rather than stacked over it.
 void TMainForm::ReportError(const QString& text) {
   if (errorBoxOpen) return;
-  ShowMessageBox(WithFinalPeriod(text));
+  ShowMessageBox(WithFinalPeriod(TranslatedMessage(text)));
 }
 
 // A box runs an event loop of its own. The handlers it dispatches are entries of their own, even

@@ -15,6 +15,7 @@
 #include "highscore/high_score_table.h"
 #include "input/pad_target.h"
 #include "screen_scale_follower.h"
+#include "settings_file.h"
 #include "sound/sound_player.h"
 
 class QLabel;
@@ -28,6 +29,7 @@ class BoardView;
 class ClickLabel;
 class NameBox;
 class OkButton;
+class OptionsPanel;
 
 // The game's one window. It owns the widgets, turns keys, clicks and timer events into calls on
 // the model, shows the model's state after every handler and reports every error in a box.
@@ -51,6 +53,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void Button1Click();
   void ButtonokClick();
   void ToggleMusicLabel();
+  // F5 and the controller's Back button: the controls-and-options panel.
+  void ToggleOptions();
+  void OptionsOkClick();
   void HightextKeyDown(int key);
   void TimerSpelTimer();
   void TimerScoreTimer();
@@ -117,6 +122,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void BuildCreditPanel();
   void BuildHighPanel();
   void BuildSidePanel();
+  void BuildOptionsPanel();
+  bool OptionsTakeKey(QKeyEvent* event);
+  void ApplyVolumes();
   void BuildTimers();
   void SetCursors();
 
@@ -149,6 +157,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   bool soundAttached = false;  // the sound library loaded and its voices built
   bool windowed = false;
   QString settingsFile;
+  Settings settings;  // the keys and the volumes; the music switch and the mode live above
   QMetaObject::Connection screenWatch;
   // Switching between full screen and a framed window makes the window anew, and the window
   // manager takes the activation away for a moment: that is no player looking away.
@@ -174,6 +183,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   QWidget* panelOk = nullptr;
   OkButton* buttonOk = nullptr;
   QWidget* panelFakta = nullptr;
+  OptionsPanel* panelOptions = nullptr;
   QLabel* point = nullptr;
   QLabel* levelText = nullptr;
   BarGauge* gauge = nullptr;

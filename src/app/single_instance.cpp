@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -112,8 +113,9 @@ int SingleInstance::ReportOtherGame(DirectoryClaim claim) const {
       QDir::toNativeSeparators(QDir(directory).absoluteFilePath(kLockFileName));
   QMessageBox::critical(
       nullptr, "Zandrel",
-      QString("Zandrel is already running in this folder but does not come to the front. If no "
-              "game is running, delete %1 and start again.")
+      QCoreApplication::translate("zandrel::SingleInstance",
+                                  "Zandrel is already running in this folder but does not come to "
+                                  "the front. If no game is running, delete %1 and start again.")
           .arg(lockPath));
   return 1;
 }

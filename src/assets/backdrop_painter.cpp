@@ -1,5 +1,6 @@
 #include "backdrop_painter.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QStringList>
@@ -22,13 +23,12 @@ struct MenuButton {
   QStringList lines;
 };
 
-// The buttons of the menu table that have a caption to paint.
+// The buttons of the menu table that have a caption to paint, in the player's language.
 std::vector<MenuButton> Buttons() {
   std::vector<MenuButton> buttons;
   for (const MenuSpot& spot : kMenuSpots) {
     if (spot.caption.empty()) continue;
-    const QString caption =
-        QString::fromLatin1(spot.caption.data(), static_cast<qsizetype>(spot.caption.size()));
+    const QString caption = QCoreApplication::translate(kMenuContext, spot.caption.data());
     buttons.push_back({spot.rect, caption.split('\n')});
   }
   return buttons;
