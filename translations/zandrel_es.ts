@@ -5,354 +5,414 @@
     <name>zandrel::KeyNames</name>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Left Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl izquierdo</translation>
     </message>
     <message>
         <source>Left Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús izquierda</translation>
     </message>
     <message>
         <source>Right Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús derecha</translation>
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Left Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloq Mayús</translation>
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>Num ,</source>
-        <translation type="unfinished"></translation>
+        <translation>Num ,</translation>
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Intro</translation>
     </message>
     <message>
         <source>Right Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl derecho</translation>
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Right Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt Gr</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha arriba</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Re Pág</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha derecha</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha abajo</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Av Pág</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supr</translation>
     </message>
 </context>
 <context>
     <name>zandrel::Menu</name>
     <message>
         <source>Start (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar (F1)</translation>
     </message>
     <message>
         <source>High-
 Score
 (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré-
+cords
+(F2)</translation>
     </message>
     <message>
         <source>About (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Info (F3)</translation>
     </message>
     <message>
         <source>Quit (F4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir (F4)</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::Messages</name>
+    <message>
+        <source>File error. Run setup-file again</source>
+        <translation>Error de archivo. Vuelve a ejecutar setup-file</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>No se puede escribir el archivo %1</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Error de E/S %1</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>%1. Your score is kept in highscr.$$$.</source>
+        <translation>%1. Tu puntuación se guarda en highscr.$$$.</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Error de lectura</translation>
+    </message>
+    <message>
+        <source>Not a valid Sound Library File</source>
+        <translation>No es un archivo de biblioteca de sonidos válido</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
     </message>
 </context>
 <context>
     <name>zandrel::OkButton</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>zandrel::OptionsPanel</name>
     <message>
         <source>Controls and options</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles y opciones</translation>
     </message>
     <message>
         <source>Back to the usual keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a las teclas de siempre</translation>
     </message>
     <message>
         <source>Click a key to change it, then press the new key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en una tecla y pulsa la nueva.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Start a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar partida</translation>
     </message>
     <message>
         <source>Show or hide the high scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar los récords</translation>
     </message>
     <message>
         <source>Show or hide the credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar los créditos</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Show or hide this panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar este panel</translation>
     </message>
     <message>
         <source>Music on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o quitar la música</translation>
     </message>
     <message>
         <source>Full screen or a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa o ventana</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando</translation>
     </message>
     <message>
         <source>Stick or D-pad: steer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick o cruceta: dirigir</translation>
     </message>
     <message>
         <source>Fire; OK on a panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparar; aceptar en un panel</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start a game; pause and resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar partida; pausa y seguir</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la música</translation>
     </message>
     <message>
         <source>Effects volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de los efectos</translation>
     </message>
     <message>
         <source>Press a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa una tecla</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A volume in percent, as &quot;70 %&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Press the new key; Escape keeps the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa la nueva tecla; Esc mantiene la anterior.</translation>
     </message>
     <message>
         <source>That key has work of its own; choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa tecla ya tiene otra función; elige otra.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::SingleInstance</name>
+    <message>
+        <source>Zandrel is already running in this folder but does not come to the front. If no game is running, delete %1 and start again.</source>
+        <translation>Zandrel ya se está ejecutando en esta carpeta, pero no pasa al frente. Si no hay ninguna partida en curso, borra %1 y vuelve a empezar.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::TMainForm</name>
     <message>
         <source>Pause (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa (P)</translation>
     </message>
     <message>
         <source>© 2026 the Zandrel developers, GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 los desarrolladores de Zandrel, GPL-3.0-or-later</translation>
     </message>
     <message>
         <source>An arcade maze shooter with fifty levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un juego de disparos arcade en laberintos, con cincuenta niveles.</translation>
     </message>
     <message>
         <source>Manual: man zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual: man zandrel</translation>
     </message>
     <message>
         <source>README: /usr/share/doc/zandrel/</source>
-        <translation type="unfinished"></translation>
+        <translation>README: /usr/share/doc/zandrel/</translation>
     </message>
     <message>
         <source>Controls, keys and volume: F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles, teclas y volumen: F5</translation>
     </message>
     <message>
         <source>High-Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <source>Ammunition</source>
-        <translation type="unfinished"></translation>
+        <translation>Munición</translation>
     </message>
     <message>
         <source>Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas:</translation>
     </message>
 </context>
 </TS>

@@ -5,354 +5,414 @@
     <name>zandrel::KeyNames</name>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Left Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl gauche</translation>
     </message>
     <message>
         <source>Left Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj gauche</translation>
     </message>
     <message>
         <source>Right Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj droite</translation>
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé *</translation>
     </message>
     <message>
         <source>Left Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verr. maj</translation>
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé 7</translation>
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé 8</translation>
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé 9</translation>
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé -</translation>
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé 4</translation>
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé 5</translation>
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé 6</translation>
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé +</translation>
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé 1</translation>
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé 2</translation>
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé 3</translation>
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé 0</translation>
     </message>
     <message>
         <source>Num ,</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé ,</translation>
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé Entrée</translation>
     </message>
     <message>
         <source>Right Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl droite</translation>
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé /</translation>
     </message>
     <message>
         <source>Right Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt Gr</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche haut</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page préc.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche droite</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche bas</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suiv.</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inser</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr</translation>
     </message>
 </context>
 <context>
     <name>zandrel::Menu</name>
     <message>
         <source>Start (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer (F1)</translation>
     </message>
     <message>
         <source>High-
 Score
 (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs
+scores
+(F2)</translation>
     </message>
     <message>
         <source>About (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos (F3)</translation>
     </message>
     <message>
         <source>Quit (F4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter (F4)</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::Messages</name>
+    <message>
+        <source>File error. Run setup-file again</source>
+        <translation>Erreur de fichier. Relancez setup-file</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Impossible d’écrire le fichier %1</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d’entrée-sortie %1</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>%1. Your score is kept in highscr.$$$.</source>
+        <translation>%1. Votre score est conservé dans highscr.$$$.</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erreur de lecture</translation>
+    </message>
+    <message>
+        <source>Not a valid Sound Library File</source>
+        <translation>Ce n’est pas une bibliothèque de sons valide</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
     </message>
 </context>
 <context>
     <name>zandrel::OkButton</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zandrel::OptionsPanel</name>
     <message>
         <source>Controls and options</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes et options</translation>
     </message>
     <message>
         <source>Back to the usual keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir aux touches d’origine</translation>
     </message>
     <message>
         <source>Click a key to change it, then press the new key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une touche, puis appuyez sur la nouvelle.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Tir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Start a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Show or hide the high scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer les meilleurs scores</translation>
     </message>
     <message>
         <source>Show or hide the credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer « À propos »</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Show or hide this panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer ce panneau</translation>
     </message>
     <message>
         <source>Music on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique activée ou coupée</translation>
     </message>
     <message>
         <source>Full screen or a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran ou fenêtre</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Manette</translation>
     </message>
     <message>
         <source>Stick or D-pad: steer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick ou croix : diriger</translation>
     </message>
     <message>
         <source>Fire; OK on a panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tir ; OK sur un panneau</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start a game; pause and resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie ; pause et reprise</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de la musique</translation>
     </message>
     <message>
         <source>Effects volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume des effets</translation>
     </message>
     <message>
         <source>Press a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur une touche</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A volume in percent, as &quot;70 %&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Press the new key; Escape keeps the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur la nouvelle touche ; Échap garde l’ancienne.</translation>
     </message>
     <message>
         <source>That key has work of its own; choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette touche a déjà un rôle ; choisissez-en une autre.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::SingleInstance</name>
+    <message>
+        <source>Zandrel is already running in this folder but does not come to the front. If no game is running, delete %1 and start again.</source>
+        <translation>Zandrel tourne déjà dans ce dossier mais ne passe pas au premier plan. Si aucune partie n’est en cours, supprimez %1 et relancez.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::TMainForm</name>
     <message>
         <source>Pause (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause (P)</translation>
     </message>
     <message>
         <source>© 2026 the Zandrel developers, GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 les développeurs de Zandrel, GPL-3.0-or-later</translation>
     </message>
     <message>
         <source>An arcade maze shooter with fifty levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu de tir d’arcade en labyrinthe, cinquante niveaux.</translation>
     </message>
     <message>
         <source>Manual: man zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel : man zandrel</translation>
     </message>
     <message>
         <source>README: /usr/share/doc/zandrel/</source>
-        <translation type="unfinished"></translation>
+        <translation>README : /usr/share/doc/zandrel/</translation>
     </message>
     <message>
         <source>Controls, keys and volume: F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes, touches et volume : F5</translation>
     </message>
     <message>
         <source>High-Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie</translation>
     </message>
     <message>
         <source>Ammunition</source>
-        <translation type="unfinished"></translation>
+        <translation>Munitions</translation>
     </message>
     <message>
         <source>Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches :</translation>
     </message>
 </context>
 </TS>

@@ -5,354 +5,414 @@
     <name>zandrel::KeyNames</name>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Left Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl links</translation>
     </message>
     <message>
         <source>Left Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift links</translation>
     </message>
     <message>
         <source>Right Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift rechts</translation>
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Left Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spatie</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>Num ,</source>
-        <translation type="unfinished"></translation>
+        <translation>Num ,</translation>
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>Right Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl rechts</translation>
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Right Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt Gr</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijl omhoog</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijl links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijl rechts</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijl omlaag</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
     <name>zandrel::Menu</name>
     <message>
         <source>Start (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Start (F1)</translation>
     </message>
     <message>
         <source>High-
 Score
 (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Top-
+scores
+(F2)</translation>
     </message>
     <message>
         <source>About (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Over (F3)</translation>
     </message>
     <message>
         <source>Quit (F4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop (F4)</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::Messages</name>
+    <message>
+        <source>File error. Run setup-file again</source>
+        <translation>Bestandsfout. Voer setup-file opnieuw uit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>‘%1’ is geen geldig geheel getal</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Kan bestand %1 niet openen</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Kan bestand %1 niet aanmaken</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Kan bestand %1 niet schrijven</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O-fout %1</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Toegang tot bestand geweigerd</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Schijf vol</translation>
+    </message>
+    <message>
+        <source>%1. Your score is kept in highscr.$$$.</source>
+        <translation>%1. Je score staat in highscr.$$$.</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Leesfout</translation>
+    </message>
+    <message>
+        <source>Not a valid Sound Library File</source>
+        <translation>Geen geldig geluidsbibliotheekbestand</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Onvoldoende geheugen</translation>
     </message>
 </context>
 <context>
     <name>zandrel::OkButton</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zandrel::OptionsPanel</name>
     <message>
         <source>Controls and options</source>
-        <translation type="unfinished"></translation>
+        <translation>Besturing en opties</translation>
     </message>
     <message>
         <source>Back to the usual keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar de gewone toetsen</translation>
     </message>
     <message>
         <source>Click a key to change it, then press the new key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op een toets en druk dan de nieuwe toets in.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuren</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze</translation>
     </message>
     <message>
         <source>Start a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel starten</translation>
     </message>
     <message>
         <source>Show or hide the high scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Topscores tonen of verbergen</translation>
     </message>
     <message>
         <source>Show or hide the credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Info tonen of verbergen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Show or hide this panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit paneel tonen of verbergen</translation>
     </message>
     <message>
         <source>Music on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziek aan of uit</translation>
     </message>
     <message>
         <source>Full screen or a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm of venster</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad</translation>
     </message>
     <message>
         <source>Stick or D-pad: steer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick of D-pad: sturen</translation>
     </message>
     <message>
         <source>Fire; OK on a panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuren; OK op een paneel</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start a game; pause and resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel starten; pauzeren en hervatten</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziekvolume</translation>
     </message>
     <message>
         <source>Effects volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectvolume</translation>
     </message>
     <message>
         <source>Press a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op een toets</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A volume in percent, as &quot;70 %&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Press the new key; Escape keeps the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op de nieuwe toets; Esc houdt de oude.</translation>
     </message>
     <message>
         <source>That key has work of its own; choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die toets heeft al een functie; kies een andere.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::SingleInstance</name>
+    <message>
+        <source>Zandrel is already running in this folder but does not come to the front. If no game is running, delete %1 and start again.</source>
+        <translation>Zandrel draait al in deze map maar komt niet naar voren. Als er geen spel loopt, verwijder dan %1 en start opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::TMainForm</name>
     <message>
         <source>Pause (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze (P)</translation>
     </message>
     <message>
         <source>© 2026 the Zandrel developers, GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 de ontwikkelaars van Zandrel, GPL-3.0-or-later</translation>
     </message>
     <message>
         <source>An arcade maze shooter with fifty levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een arcade-doolhofshooter met vijftig levels.</translation>
     </message>
     <message>
         <source>Manual: man zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Handleiding: man zandrel</translation>
     </message>
     <message>
         <source>README: /usr/share/doc/zandrel/</source>
-        <translation type="unfinished"></translation>
+        <translation>README: /usr/share/doc/zandrel/</translation>
     </message>
     <message>
         <source>Controls, keys and volume: F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Besturing, toetsen en volume: F5</translation>
     </message>
     <message>
         <source>High-Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Topscores</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Ammunition</source>
-        <translation type="unfinished"></translation>
+        <translation>Munitie</translation>
     </message>
     <message>
         <source>Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen:</translation>
     </message>
 </context>
 </TS>

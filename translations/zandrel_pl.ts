@@ -5,354 +5,414 @@
     <name>zandrel::KeyNames</name>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Left Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy Ctrl</translation>
     </message>
     <message>
         <source>Left Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy Shift</translation>
     </message>
     <message>
         <source>Right Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy Shift</translation>
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Left Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy Alt</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>Num ,</source>
-        <translation type="unfinished"></translation>
+        <translation>Num ,</translation>
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>Right Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy Ctrl</translation>
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Right Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy Alt</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w górę</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w lewo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w prawo</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w dół</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
     <name>zandrel::Menu</name>
     <message>
         <source>Start (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graj (F1)</translation>
     </message>
     <message>
         <source>High-
 Score
 (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naj-
+lepsi
+(F2)</translation>
     </message>
     <message>
         <source>About (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze (F3)</translation>
     </message>
     <message>
         <source>Quit (F4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjdź (F4)</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::Messages</name>
+    <message>
+        <source>File error. Run setup-file again</source>
+        <translation>Błąd pliku. Uruchom ponownie setup-file</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nie można utworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Nie można zapisać pliku %1</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Błąd wejścia-wyjścia %1</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Odmowa dostępu do pliku</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Dysk pełny</translation>
+    </message>
+    <message>
+        <source>%1. Your score is kept in highscr.$$$.</source>
+        <translation>%1. Wynik zachowano w pliku highscr.$$$.</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Not a valid Sound Library File</source>
+        <translation>To nie jest prawidłowy plik biblioteki dźwięków</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Brak pamięci</translation>
     </message>
 </context>
 <context>
     <name>zandrel::OkButton</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zandrel::OptionsPanel</name>
     <message>
         <source>Controls and options</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie i opcje</translation>
     </message>
     <message>
         <source>Back to the usual keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć zwykłe klawisze</translation>
     </message>
     <message>
         <source>Click a key to change it, then press the new key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij klawisz, a potem naciśnij nowy.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Góra</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Dół</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawo</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzał</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Start a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra</translation>
     </message>
     <message>
         <source>Show or hide the high scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lub ukryj najlepsze wyniki</translation>
     </message>
     <message>
         <source>Show or hide the credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lub ukryj informacje o grze</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście</translation>
     </message>
     <message>
         <source>Show or hide this panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lub ukryj ten panel</translation>
     </message>
     <message>
         <source>Music on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz lub wyłącz muzykę</translation>
     </message>
     <message>
         <source>Full screen or a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran lub okno</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad</translation>
     </message>
     <message>
         <source>Stick or D-pad: steer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gałka lub krzyżak: sterowanie</translation>
     </message>
     <message>
         <source>Fire; OK on a panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzał; OK na panelu</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start a game; pause and resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra; pauza i wznowienie</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność muzyki</translation>
     </message>
     <message>
         <source>Effects volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność efektów</translation>
     </message>
     <message>
         <source>Press a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij klawisz</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A volume in percent, as &quot;70 %&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Press the new key; Escape keeps the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij nowy klawisz; Esc zostawia stary.</translation>
     </message>
     <message>
         <source>That key has work of its own; choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten klawisz ma już inne zadanie; wybierz inny.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::SingleInstance</name>
+    <message>
+        <source>Zandrel is already running in this folder but does not come to the front. If no game is running, delete %1 and start again.</source>
+        <translation>Zandrel działa już w tym folderze, ale nie wychodzi na wierzch. Jeśli żadna gra nie trwa, usuń %1 i uruchom grę ponownie.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::TMainForm</name>
     <message>
         <source>Pause (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza (P)</translation>
     </message>
     <message>
         <source>© 2026 the Zandrel developers, GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 twórcy Zandrela, GPL-3.0-or-later</translation>
     </message>
     <message>
         <source>An arcade maze shooter with fifty levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zręcznościowa strzelanka w labiryncie, pięćdziesiąt poziomów.</translation>
     </message>
     <message>
         <source>Manual: man zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Podręcznik: man zandrel</translation>
     </message>
     <message>
         <source>README: /usr/share/doc/zandrel/</source>
-        <translation type="unfinished"></translation>
+        <translation>README: /usr/share/doc/zandrel/</translation>
     </message>
     <message>
         <source>Controls, keys and volume: F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie, klawisze i głośność: F5</translation>
     </message>
     <message>
         <source>High-Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię:</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <source>Ammunition</source>
-        <translation type="unfinished"></translation>
+        <translation>Amunicja</translation>
     </message>
     <message>
         <source>Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze:</translation>
     </message>
 </context>
 </TS>

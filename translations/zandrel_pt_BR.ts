@@ -5,354 +5,414 @@
     <name>zandrel::KeyNames</name>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Left Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl esquerdo</translation>
     </message>
     <message>
         <source>Left Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift esquerdo</translation>
     </message>
     <message>
         <source>Right Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift direito</translation>
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Left Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>Num ,</source>
-        <translation type="unfinished"></translation>
+        <translation>Num ,</translation>
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>Right Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl direito</translation>
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Right Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt Gr</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta para cima</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta para a esquerda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta para a direita</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta para baixo</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
     <name>zandrel::Menu</name>
     <message>
         <source>Start (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar (F1)</translation>
     </message>
     <message>
         <source>High-
 Score
 (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-
+cordes
+(F2)</translation>
     </message>
     <message>
         <source>About (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre (F3)</translation>
     </message>
     <message>
         <source>Quit (F4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair (F4)</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::Messages</name>
+    <message>
+        <source>File error. Run setup-file again</source>
+        <translation>Erro de arquivo. Execute setup-file novamente</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>“%1” não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não foi possível abrir o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não foi possível criar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Não foi possível gravar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erro de E/S %1</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acesso ao arquivo negado</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco cheio</translation>
+    </message>
+    <message>
+        <source>%1. Your score is kept in highscr.$$$.</source>
+        <translation>%1. Sua pontuação foi guardada em highscr.$$$.</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erro de leitura</translation>
+    </message>
+    <message>
+        <source>Not a valid Sound Library File</source>
+        <translation>Não é um arquivo de biblioteca de sons válido</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
     </message>
 </context>
 <context>
     <name>zandrel::OkButton</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zandrel::OptionsPanel</name>
     <message>
         <source>Controls and options</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles e opções</translation>
     </message>
     <message>
         <source>Back to the usual keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar às teclas de sempre</translation>
     </message>
     <message>
         <source>Click a key to change it, then press the new key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em uma tecla e pressione a nova.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cima</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiro</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Start a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar partida</translation>
     </message>
     <message>
         <source>Show or hide the high scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar os recordes</translation>
     </message>
     <message>
         <source>Show or hide the credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar os créditos</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Show or hide this panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar este painel</translation>
     </message>
     <message>
         <source>Music on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar ou desligar a música</translation>
     </message>
     <message>
         <source>Full screen or a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia ou janela</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle</translation>
     </message>
     <message>
         <source>Stick or D-pad: steer</source>
-        <translation type="unfinished"></translation>
+        <translation>Analógico ou direcional: pilotar</translation>
     </message>
     <message>
         <source>Fire; OK on a panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Atirar; OK em um painel</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start a game; pause and resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar partida; pausar e continuar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume da música</translation>
     </message>
     <message>
         <source>Effects volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume dos efeitos</translation>
     </message>
     <message>
         <source>Press a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione uma tecla</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A volume in percent, as &quot;70 %&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Press the new key; Escape keeps the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione a nova tecla; Esc mantém a antiga.</translation>
     </message>
     <message>
         <source>That key has work of its own; choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essa tecla já tem outra função; escolha outra.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::SingleInstance</name>
+    <message>
+        <source>Zandrel is already running in this folder but does not come to the front. If no game is running, delete %1 and start again.</source>
+        <translation>O Zandrel já está rodando nesta pasta, mas não vem para a frente. Se nenhuma partida estiver em andamento, apague %1 e inicie de novo.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::TMainForm</name>
     <message>
         <source>Pause (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa (P)</translation>
     </message>
     <message>
         <source>© 2026 the Zandrel developers, GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 os desenvolvedores do Zandrel, GPL-3.0-or-later</translation>
     </message>
     <message>
         <source>An arcade maze shooter with fifty levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um jogo de tiro arcade em labirintos, com cinquenta fases.</translation>
     </message>
     <message>
         <source>Manual: man zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual: man zandrel</translation>
     </message>
     <message>
         <source>README: /usr/share/doc/zandrel/</source>
-        <translation type="unfinished"></translation>
+        <translation>README: /usr/share/doc/zandrel/</translation>
     </message>
     <message>
         <source>Controls, keys and volume: F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles, teclas e volume: F5</translation>
     </message>
     <message>
         <source>High-Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordes</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <source>Ammunition</source>
-        <translation type="unfinished"></translation>
+        <translation>Munição</translation>
     </message>
     <message>
         <source>Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas:</translation>
     </message>
 </context>
 </TS>

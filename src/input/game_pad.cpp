@@ -21,6 +21,8 @@ std::optional<PadButton> MappedButton(int sdlButton) {
       return PadButton::North;
     case SDL_CONTROLLER_BUTTON_START:
       return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return PadButton::Back;
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
       return PadButton::Up;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:

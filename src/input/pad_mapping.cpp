@@ -43,6 +43,8 @@ PadCommand CommandFor(PadButton button, const PadScene& scene) {
       return KeyCommand(Key::F2);
     case PadButton::Start:
       return KeyCommand(scene.gameInProgress ? Key::P : Key::F1);
+    case PadButton::Back:
+      return KeyCommand(Key::F5);
     default:
       return KeyCommand(PadArrowKey(button));
   }

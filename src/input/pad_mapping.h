@@ -6,14 +6,15 @@ namespace zandrel {
 
 // The controller's buttons the game uses, named by where they sit: South is A on an Xbox pad and
 // Cross on a PlayStation pad.
-enum class PadButton { South, North, Start, Up, Right, Down, Left };
+// Back is the small button left of the middle (Select, Share, View).
+enum class PadButton { South, North, Start, Back, Up, Right, Down, Left };
 
 // What the window shows when a button is pressed; it decides what the button means.
 struct PadScene {
   bool keysElsewhere = false;   // a name entry or a message box holds the keyboard
   bool playing = false;         // the game tick runs
   bool gameInProgress = false;  // a game is running or paused
-  bool panelShown = false;      // the credits or the high-score panel is open
+  bool panelShown = false;      // the credits, high-score or options panel is open
 };
 
 // A button turned into what the keyboard would do: press a key code, or press the OK button of

@@ -42,6 +42,10 @@ TEST(PadMapping, EachButtonIsTheKeyOfItsCommand) {
       {PadButton::Start, kPanel, KeyPress(Key::F1)},
       {PadButton::Start, kPlaying, KeyPress(Key::P)},
       {PadButton::Start, kPaused, KeyPress(Key::P)},
+      // Back opens and closes the controls-and-options panel, in every state.
+      {PadButton::Back, kIdle, KeyPress(Key::F5)},
+      {PadButton::Back, kPlaying, KeyPress(Key::F5)},
+      {PadButton::Back, kPanel, KeyPress(Key::F5)},
       // In an open panel South is its OK, also when a game runs under the panel.
       {PadButton::South, kPanel, {Kind::PanelOk}},
       {PadButton::South, kPlayingUnderPanel, {Kind::PanelOk}},
@@ -54,8 +58,8 @@ TEST(PadMapping, EachButtonIsTheKeyOfItsCommand) {
 }
 
 TEST(PadMapping, NothingActsWhileTheKeyboardIsElsewhere) {
-  for (PadButton button : {PadButton::South, PadButton::North, PadButton::Start, PadButton::Up,
-                           PadButton::Right, PadButton::Down, PadButton::Left}) {
+  for (PadButton button : {PadButton::South, PadButton::North, PadButton::Start, PadButton::Back,
+                           PadButton::Up, PadButton::Right, PadButton::Down, PadButton::Left}) {
     EXPECT_EQ(CommandFor(button, kNameEntry), PadCommand{}) << static_cast<int>(button);
   }
 }
