@@ -31,7 +31,7 @@ run: deps-game
 	@[ -f $(BUILD)/build.ninja ] || \
 	  cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZANDREL_TESTS=OFF -DZANDREL_BENCH=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target game
-	ZANDREL_BIN=$(abspath $(BUILD))/zandrel ZANDREL_DATA=$(abspath $(BUILD))/data scripts/zandrel
+	ZANDREL_BIN=$(abspath $(BUILD))/zandrel ZANDREL_DATA=$(abspath $(BUILD))/data dist/zandrel
 
 # The prefix is configured, so that the man pages name the installed data where it is.
 install:
@@ -66,11 +66,13 @@ fuzz:
 	  scripts/run-fuzzers $(BUILD_FUZZ) $(FUZZ_SECONDS); \
 	else echo "fuzz: clang++ not found, skipped"; fi
 
-# clang-tidy (the checks of .clang-tidy) over src/ and tools/, and pyflakes over the Python.
-PYTHON_SOURCES = tests/e2e tests/tools tests/launcher tests/packs tests/packaging tools/levels bench/measure-cpu bench/measure-startup bench/measure-audio scripts/screenshots
+# clang-tidy (the checks of .clang-tidy) over src/ and tools/, the rooms' include rule, and
+# pyflakes over the Python.
+PYTHON_SOURCES = scripts/check-includes tests/e2e tests/tools tests/lint tests/launcher tests/packs tests/packaging tools/levels bench/measure-cpu bench/measure-startup bench/measure-audio scripts/screenshots
 lint: build
 	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/' >$(BUILD)/lint.log 2>&1 \
 	  || { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/lint.log | grep -A3 -E 'warning:|error:'; exit 1; }
+	scripts/check-includes
 	pyflakes3 $(PYTHON_SOURCES)
 	@echo "lint: clean"
 

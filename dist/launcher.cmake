@@ -1,7 +1,7 @@
-# Writes the installed launcher: scripts/zandrel with the four lines that say where the game's
+# Writes the installed launcher: dist/zandrel with the four lines that say where the game's
 # files are rewritten to the installed places, relative to the launcher's own folder so that
 # the tree works under any prefix.
-#   cmake -DSOURCE=scripts/zandrel -DOUTPUT=FILE -DTO_PREFIX=REL -DBINARY=REL -DDATA=REL
+#   cmake -DSOURCE=dist/zandrel -DOUTPUT=FILE -DTO_PREFIX=REL -DBINARY=REL -DDATA=REL
 #         -DVERSION=V -P launcher.cmake
 file(READ ${SOURCE} text)
 

@@ -1,1 +1,1 @@
-zandrel_fuzz_target(level LIBS zandrel_game zandrel_test_support)
+zandrel_fuzz_target(level LIBS zandrel_game zandrel_game_testing)

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "support/game_hosts.h"
-#include "support/invariants.h"
+#include "game/testing/game_hosts.h"
+#include "game/testing/invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zandrel;

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <vector>
 
-#include "app/app_fonts.h"
-#include "app/main_form.h"
-#include "fixture_level.h"
+#include "game/testing/level_grid.h"
+#include "window/app_fonts.h"
+#include "window/main_form.h"
 
 namespace zandrel {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "support/game_hosts.h"
+#include "game/testing/game_hosts.h"
 
 namespace zandrel {
 namespace {

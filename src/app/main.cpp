@@ -1,3 +1,6 @@
+// The program's entry: reads the command line, then sets up the rooms in the order they need
+// one another (the display's scale before Qt starts, the working directory's lock, the
+// controllers before the sound, the window last) and runs the event loop.
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
@@ -6,18 +9,18 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app_fonts.h"
+#include "desktop/language_choice.h"
+#include "desktop/settings_file.h"
+#include "desktop/single_instance.h"
+#include "desktop/translation_loader.h"
+#include "display/window_scale.h"
 #include "input/game_pad.h"
-#include "language_choice.h"
-#include "main_form.h"
-#include "message_text.h"
-#include "model_messages.h"
-#include "settings_file.h"
-#include "single_instance.h"
 #include "sound/desktop_audio_output.h"
 #include "sound/sound_bank.h"
-#include "translation_loader.h"
-#include "window_scale.h"
+#include "window/app_fonts.h"
+#include "window/main_form.h"
+#include "window/message_text.h"
+#include "window/model_messages.h"
 
 namespace {
 

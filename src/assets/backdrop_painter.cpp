@@ -213,8 +213,8 @@ QImage PaintBackground(qreal scale) {
 }
 
 QImage PaintPlate(qreal scale) {
-  constexpr int w = 400;
-  constexpr int h = 281;
+  constexpr int w = kPlateSize.width();
+  constexpr int h = kPlateSize.height();
   constexpr int frame = 12;
   QImage image = Enlarged(
       TextureImage(w, h, 0x17c3e9, 90.0f, QColor(48, 7, 8), QColor(96, 18, 16), 1.8f), scale);

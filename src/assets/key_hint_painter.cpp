@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "menu_layout.h"
 #include "paint_helpers.h"
 
 namespace zandrel {
@@ -47,14 +48,15 @@ void DrawArrow(QPainter& p, const QRect& r, double degrees) {
 }  // namespace
 
 QImage PaintKeyHint(qreal scale) {
-  QImage image = FilledImage(static_cast<int>(std::lround(69 * scale)),
-                             static_cast<int>(std::lround(76 * scale)), Qt::black);
+  QImage image =
+      FilledImage(static_cast<int>(std::lround(kKeyHintSize.width() * scale)),
+                  static_cast<int>(std::lround(kKeyHintSize.height() * scale)), Qt::black);
   QPainter p(&image);
   p.scale(scale, scale);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(22, 22, 18));
-  p.drawRoundedRect(QRectF(0, 0, 69, 76), 4, 4);
+  p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(kKeyHintSize)), 4, 4);
 
   const QRect up(24, 3, 21, 21);
   const QRect left(1, 26, 21, 21);

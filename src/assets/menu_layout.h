@@ -8,7 +8,10 @@
 
 namespace zandrel {
 
+// The pictures' sizes in layout pixels, which the painters draw and the window lays out.
 inline constexpr QSize kBackdropSize(800, 640);
+inline constexpr QSize kPlateSize(400, 281);
+inline constexpr QSize kKeyHintSize(69, 76);
 
 // One hot-spot of the menu: a click area of the window that lies over the backdrop.
 struct MenuSpot {

@@ -39,6 +39,9 @@ enum class Picture : std::uint8_t {
 inline constexpr int kPictureCount = 20;
 
 enum class Direction : std::int32_t { None = 0, Up = 1, Right = 2, Down = 3, Left = 4 };
+// The four ways, clockwise from up.
+inline constexpr std::array<Direction, 4> kDirections = {Direction::Up, Direction::Right,
+                                                         Direction::Down, Direction::Left};
 
 // Cell geometry. Cells are numbered 1 … 616 row by row from the top left.
 constexpr bool OnBoard(int i) {

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/message_text.h"
-#include "app/settings_file.h"
+#include "desktop/settings_file.h"
 #include "highscore/high_score_table.h"
+#include "window/message_text.h"
 #include "window_fixture.h"
 
 // The window on a desktop: the pause when the player looks away, full screen and windowed, the

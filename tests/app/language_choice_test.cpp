@@ -1,5 +1,5 @@
 // Which language the game speaks, from the locale variables and the command line.
-#include "app/language_choice.h"
+#include "desktop/language_choice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "app/bar_gauge.h"
 #include "assets/picture_store.h"
+#include "window/bar_gauge.h"
 #include "window_fixture.h"
 
 namespace zandrel::testing {

@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/qt_screen_factor.h"
+#include "display/qt_screen_factor.h"
 #include "window_fixture.h"
 
 // The automatic scale follows the screen the window is on; a fixed one stays. The binary starts

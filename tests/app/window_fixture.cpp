@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/app_fonts.h"
+#include "window/app_fonts.h"
 
 namespace zandrel::testing {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
-#include "app/window_scale.h"
-#include "fixture_level.h"
+#include "display/window_scale.h"
 #include "game/random_source.h"
+#include "game/testing/level_grid.h"
 #include "sound/sound_library.h"
 #include "sound/sound_player.h"
+#include "window/main_form.h"
 
 namespace zandrel::testing {
 

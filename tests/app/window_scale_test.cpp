@@ -1,4 +1,4 @@
-#include "app/window_scale.h"
+#include "display/window_scale.h"
 
 #include <gtest/gtest.h>
 

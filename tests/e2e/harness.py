@@ -4,7 +4,6 @@ output directory (screenshots, audio, the game's own output, a report) for a per
 
 import os
 import shutil
-import signal
 import subprocess
 import time
 import traceback
@@ -12,6 +11,7 @@ import wave
 
 import audio
 import pictures
+import processes
 import xclient
 
 TITLE = "Zandrel"
@@ -320,14 +320,7 @@ class Session:
 
     def close(self):
         # The game first, then the window manager, then the X server under them.
-        for p in reversed(self.procs):
-            if p.poll() is None:
-                p.send_signal(signal.SIGTERM)
-            try:
-                p.wait(1)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
+        processes.stop_all(self.procs, 1)
         if self.x:
             self.x.close()
         self.keep_audio_as_wav()

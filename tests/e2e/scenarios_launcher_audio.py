@@ -11,7 +11,7 @@ import common
 import sound_server
 from layout import Layout
 
-LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "dist",
                         "zandrel")
 SILENT_LINE = "zandrel: no audio output found; playing without sound"
 HEARD_RMS = 400

@@ -11,7 +11,7 @@ from harness import wait_until
 from layout import Layout
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-LAUNCHER = os.path.join(HERE, "..", "..", "scripts", "zandrel")
+LAUNCHER = os.path.join(HERE, "..", "..", "dist", "zandrel")
 
 
 def walled_ambush():

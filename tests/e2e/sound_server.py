@@ -13,6 +13,8 @@ import tempfile
 import threading
 import time
 
+import processes
+
 RATE = 44100
 FRAME_BYTES = 4  # S16LE stereo
 
@@ -67,13 +69,7 @@ class PulseServer:
             self.proc.wait()
 
     def stop(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(3)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        processes.stop(self.proc, 3)
 
     def cpu_seconds(self):
         return cpu_seconds(self.proc.pid)
@@ -144,14 +140,7 @@ class PipeWireServer:
                 p.wait()
 
     def stop(self):
-        for p in reversed(self.procs):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(3)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+        processes.stop_all(self.procs, 3)
         if self.bus:
             try:
                 os.kill(self.bus_pid, signal.SIGTERM)

@@ -12,33 +12,10 @@
 #include <vector>
 
 #include "game/game.h"
-#include "support/game_hosts.h"
+#include "game/testing/game_hosts.h"
+#include "game/testing/level_grid.h"
 
 namespace zandrel::testing {
-
-// A full 28 × 22 level drawn as text, all wall unless a test opens it.
-class LevelGrid {
- public:
-  explicit LevelGrid(char fill = 'X') {
-    for (auto& row : rows) row = std::string(kColumns, fill);
-  }
-  LevelGrid& Set(int cell, char code) {
-    rows[RowOf(cell)][ColumnOf(cell)] = code;
-    return *this;
-  }
-  LevelGrid& Row(int row, const std::string& codes) {
-    rows[row] = codes;
-    return *this;
-  }
-  std::string Text() const {
-    std::string text = "test level\n";
-    for (const auto& row : rows) text += row + "\n";
-    return text;
-  }
-
- private:
-  std::array<std::string, kRows> rows;
-};
 
 // A Game on a scripted random source with its level files in a fresh temporary directory.
 class GameTest : public ::testing::Test {

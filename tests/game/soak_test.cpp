@@ -1,7 +1,7 @@
 #include <string>
 
+#include "game/testing/invariants.h"
 #include "game_fixture.h"
-#include "support/invariants.h"
 
 namespace zandrel::testing {
 namespace {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The launcher's command line and working directory, with a stand-in game binary that records
-where it was started and with which arguments. Runs the checkout's scripts/zandrel and the
+where it was started and with which arguments. Runs the checkout's dist/zandrel and the
 installed launcher the build writes, laid out in a prefix of its own.
 
 usage: launcher_test.py --checkout SCRIPT --installed SCRIPT --data DIR --version V"""

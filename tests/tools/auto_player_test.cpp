@@ -7,36 +7,37 @@
 #include "auto_player.h"
 #include "game/game.h"
 #include "game/random_source.h"
+#include "game/testing/game_hosts.h"
+#include "game/testing/level_grid.h"
 #include "human_player.h"
 #include "level_run.h"
-#include "support/game_hosts.h"
 
 namespace zandrel {
 namespace {
 
-// Writes rows as level 1 of a fresh directory and returns the directory.
-std::filesystem::path WriteLevel(const std::string& name, const std::vector<std::string>& rows) {
+// Writes a level as level 1 of a fresh directory and returns the directory.
+std::filesystem::path WriteLevel(const std::string& name, const testing::LevelGrid& level) {
   const auto directory = std::filesystem::temp_directory_path() / ("zandrel_autoplay_" + name);
   std::filesystem::remove_all(directory);
   std::filesystem::create_directories(directory);
   std::ofstream file(directory / "b1.qwe", std::ios::binary);
-  file << name << "\r\n";
-  for (const std::string& row : rows) file << row << "\r\n";
+  file << level.Text(name, "\r\n");
   return directory;
 }
 
-std::vector<std::string> Room() {
-  std::vector<std::string> rows(28, std::string(22, 'X'));
-  for (int row = 1; row <= 8; ++row) rows[row] = "XOOOOOOOOOOOOOOOOOOOOX";
-  return rows;
+// A walled room of rows 1 to 8, all else wall.
+testing::LevelGrid Room() {
+  testing::LevelGrid room;
+  for (int row = 1; row <= 8; ++row) room.Row(row, "XOOOOOOOOOOOOOOOOOOOOX");
+  return room;
 }
 
 TEST(AutoPlayer, ClearsASmallRoom) {
-  auto rows = Room();
-  rows[2][17] = 'F';
-  rows[6][4] = 'F';
-  rows[7][10] = 'S';
-  const auto directory = WriteLevel("room", rows);
+  auto room = Room();
+  room.Set(2, 17, "F");
+  room.Set(6, 4, "F");
+  room.Set(7, 10, "S");
+  const auto directory = WriteLevel("room", room);
   for (std::uint64_t seed = 1; seed <= 3; ++seed) {
     const LevelRun run = PlayLevel(directory, 1, seed, 2000);
     EXPECT_TRUE(run.cleared) << "seed " << seed;
@@ -50,11 +51,11 @@ TEST(AutoPlayer, ClearsASmallRoom) {
 // Nearness ignores one wall but not two: an enemy sealed in walls two cells thick can never be
 // shot, and its own shots stop in the walls.
 TEST(AutoPlayer, CannotClearAnEnemySealedBehindThickWalls) {
-  auto rows = Room();
-  rows[7][10] = 'S';
-  rows[14] = "XXXXXXXXXXXXXXXXXXXXXX";
-  rows[15] = "XXXXXXXXXXFXXXXXXXXXXX";
-  const auto directory = WriteLevel("sealed", rows);
+  auto room = Room();
+  room.Set(7, 10, "S");
+  room.Row(14, "XXXXXXXXXXXXXXXXXXXXXX");
+  room.Row(15, "XXXXXXXXXXFXXXXXXXXXXX");
+  const auto directory = WriteLevel("sealed", room);
   const LevelRun run = PlayLevel(directory, 1, 1, 3000);
   EXPECT_FALSE(run.cleared);
   EXPECT_FALSE(run.died);
@@ -87,10 +88,10 @@ int TicksBeforeFirstKey(const std::filesystem::path& directory, Choose choose, b
 // The perfect player answers the first board it sees; the human-like one the same board, but
 // only once it has seen it, its reaction time later.
 TEST(HumanPlayer, FirstKeyComesItsReactionTimeLater) {
-  auto rows = Room();
-  rows[2][17] = 'F';
-  rows[7][10] = 'S';
-  const auto directory = WriteLevel("reaction", rows);
+  auto room = Room();
+  room.Set(2, 17, "F");
+  room.Set(7, 10, "S");
+  const auto directory = WriteLevel("reaction", room);
   AutoPlayer perfect;
   const int perfectFirst = TicksBeforeFirstKey(
       directory, [&](const Game& game) { return perfect.ChooseKeys(game); }, false);
@@ -105,11 +106,11 @@ TEST(HumanPlayer, FirstKeyComesItsReactionTimeLater) {
 }
 
 TEST(HumanPlayer, ClearsASmallRoomAlbeitSlower) {
-  auto rows = Room();
-  rows[2][17] = 'F';
-  rows[6][4] = 'F';
-  rows[7][10] = 'S';
-  const auto directory = WriteLevel("human_room", rows);
+  auto room = Room();
+  room.Set(2, 17, "F");
+  room.Set(6, 4, "F");
+  room.Set(7, 10, "S");
+  const auto directory = WriteLevel("human_room", room);
   for (std::uint64_t seed = 1; seed <= 3; ++seed) {
     const LevelRun perfect = PlayLevel(directory, 1, seed, 2000);
     const LevelRun human = PlayLevel(directory, 1, seed, 2000, kHumanReaction);

@@ -8,8 +8,6 @@
 namespace zandrel {
 namespace {
 
-constexpr std::array<Direction, 4> kDirections = {Direction::Up, Direction::Right, Direction::Down,
-                                                  Direction::Left};
 constexpr std::array<int, 5> kNear = {0, -1, 1, -kColumns, kColumns};
 
 // A shot fired now passes next to an enemy within this many cells: worth the ammunition. An

@@ -5,8 +5,8 @@
 #include "auto_player.h"
 #include "game/game.h"
 #include "game/random_source.h"
+#include "game/testing/game_hosts.h"
 #include "human_player.h"
-#include "support/game_hosts.h"
 
 namespace zandrel {
 namespace {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "assets/picture_store.h"
+#include "colours.h"
 
 namespace zandrel {
 
@@ -96,7 +97,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(game->f1.left, game->f1.top, pictures.Tile(game->f1.picture));
   if (popup->visible) {
     painter.setFont(PopupFont(popup->fontSize));
-    painter.setPen(QColor(255, 255, 0));
+    painter.setPen(kYellow);
     painter.drawText(PopupRect(*popup), Qt::AlignLeft | Qt::AlignTop,
                      QString::fromStdString(popup->caption));
   }

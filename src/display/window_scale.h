@@ -1,5 +1,10 @@
 #pragma once
 
+// The display room: the layout's scale, the screen asked of the display server before Qt starts,
+// and the scale that follows the screen while the game runs. It uses Qt's GUI module and the
+// display servers' client libraries; Qt's private API is reached here, in qt_screen_factor.cpp,
+// and nowhere else. It uses no other room.
+
 #include <optional>
 #include <string>
 #include <string_view>

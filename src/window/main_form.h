@@ -1,5 +1,10 @@
 #pragma once
 
+// The window room: TMainForm and its widgets, the board view, the side panel with its gauges,
+// the high-score panel and the name box. It turns keys, clicks and timer events into calls on the
+// model and shows the model's state; it decides no rule of the game. It may use display, desktop,
+// assets, sound, input, highscore and game.
+
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
@@ -10,12 +15,12 @@
 #include <string_view>
 
 #include "assets/picture_store.h"
+#include "desktop/settings_file.h"
+#include "display/screen_scale_follower.h"
 #include "game/game.h"
 #include "game/score_popup.h"
 #include "highscore/high_score_table.h"
 #include "input/pad_target.h"
-#include "screen_scale_follower.h"
-#include "settings_file.h"
 #include "sound/sound_player.h"
 
 class QLabel;
@@ -137,6 +142,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void ShowPictures();
   void PauseForAbsence();
   void MusicSwitchToSound();
+  bool MusicSwitchedOn() const;
   void SaveSettings();
 
   SoundPlayer& sound;

@@ -7,7 +7,9 @@
 #include "bar_gauge.h"
 #include "board_view.h"
 #include "click_label.h"
+#include "colours.h"
 #include "main_form.h"
+#include "music_switch.h"
 #include "name_box.h"
 #include "ok_button.h"
 #include "options_panel.h"
@@ -20,14 +22,7 @@ namespace zandrel {
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kYellow(255, 255, 0);
-const QColor kOlive(128, 128, 0);
-const QColor kGreen(0, 128, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kGrey(128, 128, 128);
-
-constexpr QSize kCreditSize(400, 281);
+constexpr QSize kCreditSize = kPlateSize;
 constexpr QSize kHighPanelSize(388, 285);
 // The credit lines share one left edge, their block centred under the title.
 constexpr int kCreditLeft = 76;
@@ -185,8 +180,8 @@ void TMainForm::BuildMenu() {
                        Sans(19, Bold | Italic), kWhite);
   labelPause->hide();
   imageMusic = HotSpot(this, "Imagemusic", MenuSpotRect("Imagemusic"));
-  labelOnOff = Label<ClickLabel>(this, "LabelOnOff", {41, 512, 63, 20}, "ON / off", Sans(16, Bold),
-                                 Qt::black);
+  labelOnOff =
+      Label<ClickLabel>(this, "LabelOnOff", {41, 512, 63, 20}, kMusicOn, Sans(16, Bold), Qt::black);
   labelOnOff->hide();
 
   imageStart->onClick = [this] { ImageStartClick(); };
@@ -272,7 +267,7 @@ void TMainForm::BuildSidePanel() {
   Caption(panelFakta, "Label5", {63, 200, 65, 13}, tr("Ammunition"), Sans(11, Bold), kWhite);
   PictureView(panelFakta, "Image617", {22, 216, 20, 20});
   PictureView(panelFakta, "Image618", {86, 216, 20, 20});
-  PictureView(panelFakta, "Image620", {56, 269, 69, 76});
+  PictureView(panelFakta, "Image620", {{56, 269}, kKeyHintSize});
   Caption(panelFakta, "Label11", {16, 296, 40, 16}, tr("Use:"), Sans(13, Bold | Italic), kWhite);
 }
 

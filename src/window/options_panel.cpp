@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app_fonts.h"
+#include "colours.h"
 #include "key_names.h"
 #include "ok_button.h"
 #include "text_fit.h"
@@ -12,9 +13,6 @@
 namespace zandrel {
 
 namespace {
-
-const QColor kWhite(255, 255, 255);
-const QColor kYellow(255, 255, 0);
 
 constexpr int kLeft = 36;
 constexpr int kKeyColumn = 96;  // the fixed keys' "what it does"
@@ -53,7 +51,7 @@ OptionsPanel::OptionsPanel(QWidget* parent, Settings& settings)
   resize(kSize);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(0, 0, 128));
+  palette.setColor(QPalette::Window, kNavy);
   setPalette(palette);
   Text(this, {20, 16, 400, 24}, tr("Controls and options"), 16, Bold, kWhite, Qt::AlignHCenter);
   BuildKeyRows();

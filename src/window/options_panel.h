@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "settings_file.h"
+#include "desktop/settings_file.h"
 
 class QLabel;
 class QPushButton;

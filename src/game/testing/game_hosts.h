@@ -1,5 +1,9 @@
 #pragma once
 
+// The model's testing library: hosts that drive a game without a window and the check of the
+// game's invariants, shared by the tests, the fuzzers, the benchmarks and the level tools. It
+// uses the model alone, and no test framework.
+
 #include <ostream>
 #include <string>
 #include <string_view>

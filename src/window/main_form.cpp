@@ -9,19 +9,18 @@
 #include "bar_gauge.h"
 #include "board_view.h"
 #include "click_label.h"
+#include "colours.h"
+#include "desktop/settings_file.h"
 #include "key_codes.h"
 #include "message_text.h"
 #include "model_messages.h"
+#include "music_switch.h"
 #include "name_box.h"
 #include "options_panel.h"
-#include "settings_file.h"
 
 namespace zandrel {
 
 namespace {
-
-const QString kMusicOn = "ON / off";
-const QString kMusicOff = "on / OFF";
 
 QTimer* MakeTimer(QObject* parent, const char* name, int interval) {
   auto* timer = new QTimer(parent);
@@ -124,7 +123,7 @@ void TMainForm::FormActivate() {
     sound.LoadSoundLibrary((dataDirectory / "sndfx.sdl").lexically_normal().string());
     sound.AttachSoundLibrary();
     soundAttached = true;
-    if (labelOnOff->text() == kMusicOff) MusicSwitchToSound();  // switched off at the last run
+    if (!MusicSwitchedOn()) MusicSwitchToSound();  // switched off at the last run
     ShowInWindowMode();
     // Compositors hand the keys to a new window as it appears; X11 window managers, and X
     // servers without one, do so only when asked.
@@ -263,7 +262,7 @@ void TMainForm::HidePanel(QWidget* panel) {
 
 void TMainForm::ToggleMusicLabel() {
   Guarded([this] {
-    labelOnOff->setText(labelOnOff->text() == kMusicOff ? kMusicOn : kMusicOff);
+    labelOnOff->setText(MusicSwitchedOn() ? kMusicOff : kMusicOn);
     SaveSettings();
     MusicSwitchToSound();
   });
@@ -271,7 +270,11 @@ void TMainForm::ToggleMusicLabel() {
 
 // Without a sound library there is no music to mute: the switch then only turns its caption.
 void TMainForm::MusicSwitchToSound() {
-  if (soundAttached) sound.SetMuted(SoundSlot::Music, labelOnOff->text() == kMusicOff);
+  if (soundAttached) sound.SetMuted(SoundSlot::Music, !MusicSwitchedOn());
+}
+
+bool TMainForm::MusicSwitchedOn() const {
+  return labelOnOff->text() != kMusicOff;
 }
 
 void TMainForm::UseSettingsFile(const QString& path) {
@@ -283,7 +286,7 @@ void TMainForm::UseSettingsFile(const QString& path) {
 }
 
 void TMainForm::SaveSettings() {
-  settings.musicOn = labelOnOff->text() != kMusicOff;
+  settings.musicOn = MusicSwitchedOn();
   settings.windowed = windowed;
   WriteSettings(settingsFile, settings);
 }
@@ -364,8 +367,7 @@ void TMainForm::SyncSidePanel() {
   if (levelText->text() != level) levelText->setText(level);
   gauge->SetValue(game->gauge.Progress());
   gaugeAm->SetValue(game->gaugeAm.Progress());
-  gaugeAm->SetForeColor(game->gaugeAmColor == GaugeColor::Yellow ? QColor(255, 255, 0)
-                                                                 : QColor(128, 128, 0));
+  gaugeAm->SetForeColor(game->gaugeAmColor == GaugeColor::Yellow ? kYellow : kOlive);
   if (labelPause->isHidden() == game->paused) labelPause->setVisible(game->paused);
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+// The desktop room: the services of the player's session, namely one game per working directory
+// (a lock file and a local socket) and the remembered settings file. It uses Qt and no other
+// room of the game.
+
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
