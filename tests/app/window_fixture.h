@@ -36,6 +36,9 @@ class RecordingSound : public SoundPlayer {
     Record("mute " + Role(slot) + (muted ? " on" : " off"));
   }
   void SetGameRunning(bool running) override { Record(running ? "game on" : "game off"); }
+  void SetVolumes(int musicPercent, int effectsPercent) override {
+    Record("volumes " + std::to_string(musicPercent) + " " + std::to_string(effectsPercent));
+  }
   // The calls made since the last look.
   std::vector<std::string> TakeCalls();
 
