@@ -28,8 +28,9 @@ constexpr std::array<const char*, 12> kMessages = {
 };
 
 QRegularExpression PatternOf(const QString& message) {
-  QString pattern = QRegularExpression::escape(message);
-  pattern.replace("%1", "(.*)");
+  QStringList parts = QString(message).split("%1");
+  for (QString& part : parts) part = QRegularExpression::escape(part);
+  const QString pattern = parts.join("(.*)");
   return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
                             QRegularExpression::DotMatchesEverythingOption);
 }

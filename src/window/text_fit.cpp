@@ -22,6 +22,17 @@ bool Fits(const QLabel* label, const QFont& font) {
   return r.width() <= label->width() && r.height() <= room;
 }
 
+// A single word still too wide at the smallest height takes more room around its centre, as far
+// as its parent reaches.
+void Widen(QLabel* label) {
+  const QWidget* parent = label->parentWidget();
+  if (parent == nullptr || label->text().contains(' ')) return;
+  const int width = std::min(TextRect(label, label->font()).width(), parent->width());
+  const int centre = label->geometry().center().x();
+  const int left = std::clamp(centre - width / 2, 0, parent->width() - width);
+  label->setGeometry(left, label->y(), width, label->height());
+}
+
 }  // namespace
 
 void FitText(QLabel* label) {
@@ -30,6 +41,7 @@ void FitText(QLabel* label) {
     font.setPixelSize(font.pixelSize() - 1);
   }
   label->setFont(font);
+  if (!Fits(label, font)) Widen(label);
   if (!Fits(label, font)) label->setWordWrap(true);
 }
 
