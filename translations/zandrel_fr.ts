@@ -187,7 +187,7 @@ scores
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n’est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
@@ -285,7 +285,7 @@ scores
     </message>
     <message>
         <source>Show or hide the credits</source>
-        <translation>Afficher ou masquer « À propos »</translation>
+        <translation>Afficher ou masquer «&#xa0;À propos&#xa0;»</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -309,11 +309,11 @@ scores
     </message>
     <message>
         <source>Stick or D-pad: steer</source>
-        <translation>Stick ou croix : diriger</translation>
+        <translation>Stick ou croix&#xa0;: diriger</translation>
     </message>
     <message>
         <source>Fire; OK on a panel</source>
-        <translation>Tir ; OK sur un panneau</translation>
+        <translation>Tir&#xa0;; OK sur un panneau</translation>
     </message>
     <message>
         <source>Start</source>
@@ -321,7 +321,7 @@ scores
     </message>
     <message>
         <source>Start a game; pause and resume</source>
-        <translation>Nouvelle partie ; pause et reprise</translation>
+        <translation>Nouvelle partie&#xa0;; pause et reprise</translation>
     </message>
     <message>
         <source>Back</source>
@@ -346,11 +346,11 @@ scores
     </message>
     <message>
         <source>Press the new key; Escape keeps the old one.</source>
-        <translation>Appuyez sur la nouvelle touche ; Échap garde l’ancienne.</translation>
+        <translation>Appuyez sur la nouvelle touche&#xa0;; Échap garde l’ancienne.</translation>
     </message>
     <message>
         <source>That key has work of its own; choose another.</source>
-        <translation>Cette touche a déjà un rôle ; choisissez-en une autre.</translation>
+        <translation>Cette touche a déjà un rôle&#xa0;; choisissez-en une autre.</translation>
     </message>
 </context>
 <context>
@@ -376,15 +376,15 @@ scores
     </message>
     <message>
         <source>Manual: man zandrel</source>
-        <translation>Manuel : man zandrel</translation>
+        <translation>Manuel&#xa0;: man zandrel</translation>
     </message>
     <message>
         <source>README: /usr/share/doc/zandrel/</source>
-        <translation>README : /usr/share/doc/zandrel/</translation>
+        <translation>README&#xa0;: /usr/share/doc/zandrel/</translation>
     </message>
     <message>
         <source>Controls, keys and volume: F5</source>
-        <translation>Commandes, touches et volume : F5</translation>
+        <translation>Commandes, touches et volume&#xa0;: F5</translation>
     </message>
     <message>
         <source>High-Score</source>
@@ -392,7 +392,7 @@ scores
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Score</source>
@@ -412,7 +412,7 @@ scores
     </message>
     <message>
         <source>Use:</source>
-        <translation>Touches :</translation>
+        <translation>Touches&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -33,16 +33,24 @@ void Widen(QLabel* label) {
   label->setGeometry(left, label->y(), width, label->height());
 }
 
-}  // namespace
-
-void FitText(QLabel* label) {
+// A pixel smaller at a time, down to `smallest`, until the text fits.
+void Shrink(QLabel* label, int smallest) {
   QFont font = label->font();
-  while (!Fits(label, font) && font.pixelSize() > kSmallestCaptionPixels) {
+  while (!Fits(label, font) && font.pixelSize() > smallest) {
     font.setPixelSize(font.pixelSize() - 1);
   }
   label->setFont(font);
-  if (!Fits(label, font)) Widen(label);
-  if (!Fits(label, font)) label->setWordWrap(true);
+}
+
+}  // namespace
+
+// A sixth smaller still reads as the same caption; a single word takes more room before it
+// shrinks further.
+void FitText(QLabel* label) {
+  Shrink(label, std::max(kSmallestCaptionPixels, label->font().pixelSize() * 5 / 6));
+  if (!TextFits(label)) Widen(label);
+  Shrink(label, kSmallestCaptionPixels);
+  if (!TextFits(label)) label->setWordWrap(true);
 }
 
 bool TextFits(const QLabel* label) {
