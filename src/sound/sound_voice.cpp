@@ -307,7 +307,8 @@ void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount, Gain
               const std::uint8_t* frame = source + i * frameBytes;
               const float level = gain.Next();
               const float left = Load(frame);
-              const float right = mono ? left : Load(frame + sizeof(std::int16_t));
+              const float right =
+                  mono ? left : static_cast<float>(Load(frame + sizeof(std::int16_t)));
               target[2 * i] += static_cast<std::int32_t>(std::lround(left * level));
               target[2 * i + 1] += static_cast<std::int32_t>(std::lround(right * level));
             }
