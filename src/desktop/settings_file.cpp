@@ -1,11 +1,16 @@
 #include "settings_file.h"
 
+#include <fcntl.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
 #include <map>
+
+#include "game/regular_file.h"
 
 namespace zandrel {
 
@@ -82,6 +87,18 @@ KeyMap ReadKeys(const QSettings& file, const QString& path) {
   return keys;
 }
 
+// A few lines are all the game writes; QSettings reads the whole file into memory.
+constexpr std::uintmax_t kMaxSettingsFileSize = 1 << 20;
+
+// QSettings opens the file by its name and would wait for ever on a FIFO there, or read a device
+// without end: the file is used only once it has been opened without blocking and found to be a
+// regular file of a settings file's size, or, for writing, when nothing stands under its name.
+bool UsableFile(const QString& path, bool mayBeMissing) {
+  const RegularFile file = RegularFile::Open(QFile::encodeName(path).toStdString(), O_RDONLY);
+  if (file.IsOpen()) return file.Size() <= kMaxSettingsFileSize;
+  return mayBeMissing && file.Missing();
+}
+
 }  // namespace
 
 QString DefaultSettingsPath() {
@@ -92,7 +109,7 @@ QString DefaultSettingsPath() {
 // A file QSettings finds malformed is still read for what it holds: each value is checked.
 Settings ReadSettings(const QString& path) {
   Settings settings;
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return settings;
+  if (path.isEmpty() || !UsableFile(path, false)) return settings;
   const QSettings file(path, QSettings::IniFormat);
   settings.musicOn = ReadSwitch(file, kMusicKey, settings.musicOn);
   settings.windowed = ReadSwitch(file, kWindowedKey, settings.windowed);
@@ -103,7 +120,7 @@ Settings ReadSettings(const QString& path) {
 }
 
 void WriteSettings(const QString& path, const Settings& settings) {
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !UsableFile(path, true)) return;
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return;
   QSettings file(path, QSettings::IniFormat);
   file.setValue(kMusicKey, settings.musicOn);

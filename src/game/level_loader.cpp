@@ -1,47 +1,32 @@
 #include <array>
-#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "game.h"
+#include "level_file.h"
 #include "text_lines.h"
 
 namespace zandrel {
 
 namespace {
 
-// Larger files are refused: the level text buffer holds at most this much.
-constexpr std::uintmax_t kMaxLevelFileSize = 1 << 20;
-
 constexpr std::array<Picture, 5> kWallPictures = {Picture::b21, Picture::b22, Picture::b23,
                                                   Picture::b24, Picture::b25};
 
 constexpr int kDefaultStartCell = 24;  // row 1, column 1
-
-bool ReadLevelFile(const std::filesystem::path& path, std::string& text) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxLevelFileSize) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.resize(size);
-  in.read(text.data(), static_cast<std::streamsize>(size));
-  return static_cast<std::uintmax_t>(in.gcount()) == size;
-}
 
 }  // namespace
 
 bool Game::LoadLevel() {
   state.loadPending = 0;
   levelLines.clear();
-  std::string text;
-  const auto path = levelDirectory / ("b" + std::to_string(state.level) + ".qwe");
-  if (!ReadLevelFile(path, text)) {
+  const LevelFileText file =
+      ReadLevelFile(levelDirectory / ("b" + std::to_string(state.level) + ".qwe"));
+  if (!file.problem.empty()) {
     timerSpel.enabled = false;
     host.LevelFileError();
     return false;
   }
-  LoadLevelFromText(text);
+  LoadLevelFromText(file.text);
   return true;
 }
 

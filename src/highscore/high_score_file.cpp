@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/regular_file.h"
 #include "game/text_lines.h"
 #include "high_score_table.h"
 #include "integer_text.h"
@@ -18,49 +19,28 @@ namespace zandrel {
 namespace {
 
 constexpr int kNumberLines = 2 * kHighScoreRanks;
+constexpr int kTableLines = kNumberLines + kHighScoreRanks;
+// The longest line a table may hold. The game writes numbers of at most 11 characters and rows
+// of a level, a score and a name that fits its row, far below this; a longer line is not a table
+// the game wrote, and reading stops there.
+constexpr std::size_t kMaxLineLength = 4096;
 constexpr char kEndOfText = 26;  // Ctrl-Z
 constexpr char kCannotOpen[] = "Cannot open file highscr.qwe";
-constexpr char kKeptInTemporary[] = "Your score is kept in highscr.$$$.";
+constexpr char kNotKept[] = "Your score was not kept; highscr.qwe is unchanged.";
+constexpr int kTemporaryNames = 100;  // highscr.$$$, highscr.1.$$$ … highscr.99.$$$
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  int Fd() const { return fd_; }
-  // Closes now and reports the result, since a failed close can mean lost data.
-  int Close() {
-    const int result = close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
-
-// The file is there but its table cannot be read: saving over it would lose the table.
+// The file is there but its table cannot be read or parsed: saving over it would lose the table.
 class UnreadableFile : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// Opens the file for reading, or gives -1 when there is no such file. A file that is there but
-// cannot be opened, or is not a plain file (a directory, a FIFO or a device would make the start
-// of the game hang or fail), throws UnreadableFile.
-int OpenForReading(const std::filesystem::path& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0 && errno == ENOENT) return -1;
-  if (fd < 0) throw UnreadableFile(kCannotOpen);
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    throw UnreadableFile(kCannotOpen);
-  }
-  return fd;
+// Opens the file for reading; an unopened result means there is no such file. A file that is
+// there but cannot be opened, or is not a regular file, throws UnreadableFile.
+RegularFile OpenForReading(const std::filesystem::path& path) {
+  RegularFile file = RegularFile::Open(path, O_RDONLY);
+  if (!file.IsOpen() && !file.Missing()) throw UnreadableFile(kCannotOpen);
+  return file;
 }
 
 std::string IoErrorText(int error) {
@@ -77,50 +57,57 @@ std::string IoErrorText(int error) {
   }
 }
 
-[[noreturn]] void ThrowIoError(int error) {
-  throw std::runtime_error(IoErrorText(error));
-}
-
-// The file's text: everything before the first Ctrl-Z, or the whole file. A failed read throws
-// UnreadableFile with the system's text.
-std::string ReadText(int fd) {
+// The start of the file's text, up to the first Ctrl-Z and at most `limit` bytes. A failed read
+// throws UnreadableFile with the system's text.
+std::string ReadText(int fd, std::size_t limit) {
   std::string text;
   char buffer[4096];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+  while (text.size() < limit) {
+    const ssize_t n = read(fd, buffer, std::min(sizeof buffer, limit - text.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw UnreadableFile(IoErrorText(errno));
-    if (n == 0) return text;
+    if (n == 0) break;
     const char* end = std::find(buffer, buffer + n, kEndOfText);
     text.append(buffer, static_cast<std::size_t>(end - buffer));
-    if (end != buffer + n) return text;
+    if (end != buffer + n) break;
   }
+  return text;
 }
 
-// Hands out the text's lines one by one; past the end every line is empty.
-class LineReader {
- public:
-  explicit LineReader(std::string_view text) : lines(SplitLines(text)) {}
-
-  std::string Next() {
-    if (next == lines.size()) return {};
-    return std::string(lines[next++].text);
+// The lines the table uses; past the end of the text every line is empty. Only as much of the
+// file is read as 27 lines of the longest length can fill, so a huge file costs no more than a
+// table; a line that is longer still makes the file unparseable.
+std::vector<std::string> ReadTableLines(int fd) {
+  const std::string text = ReadText(fd, kTableLines * (kMaxLineLength + 2));
+  std::vector<std::string> lines;
+  for (const TextLine& line : SplitLines(text)) {
+    if (lines.size() == kTableLines) break;
+    if (line.text.size() > kMaxLineLength) {
+      throw UnreadableFile("highscr.qwe is not a high-score table: line " +
+                           std::to_string(lines.size() + 1) + " is longer than " +
+                           std::to_string(kMaxLineLength) + " characters");
+    }
+    lines.emplace_back(line.text);
   }
+  lines.resize(kTableLines);
+  return lines;
+}
 
- private:
-  std::vector<TextLine> lines;
-  std::size_t next = 0;
-};
-
+// A line that is not a number stops the load with the slots before it stored and the rows left
+// as they were. The file is then treated as unreadable: the table it holds is only partly known.
 void ReadTable(HighScoreTable& table, int fd) {
   table.entries.fill({0, 0});
-  const std::string text = ReadText(fd);
-  LineReader reader(text);
+  const std::vector<std::string> lines = ReadTableLines(fd);
   for (int slot = 0; slot < kNumberLines; ++slot) {
     HighScoreTable::Entry& entry = table.entries[slot / 2];
-    (slot % 2 == 0 ? entry.level : entry.score) = IntegerFromText(reader.Next());
+    try {
+      (slot % 2 == 0 ? entry.level : entry.score) = IntegerFromText(lines[slot]);
+    } catch (const std::runtime_error&) {
+      table.fileUnreadable = true;
+      throw;
+    }
   }
-  for (std::string& row : table.rows) row = reader.Next();
+  for (int row = 0; row < kHighScoreRanks; ++row) table.rows[row] = lines[kNumberLines + row];
 }
 
 std::string FileText(const HighScoreTable& table) {
@@ -143,16 +130,36 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-// Writes the whole file under the temporary name and makes it durable. On any failure the partial
-// file is removed and the error thrown; the real file has not been touched yet.
-void WriteTemporary(const std::filesystem::path& temporary, std::string_view text) {
-  FileDescriptor file(
-      open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
-  if (file.Fd() < 0) ThrowIoError(errno);
-  if (WriteAll(file.Fd(), text) && fsync(file.Fd()) == 0 && file.Close() == 0) return;
+std::string TemporaryName(int k) {
+  return k == 0 ? "highscr.$$$" : "highscr." + std::to_string(k) + ".$$$";
+}
+
+// A new temporary file, created under the first of its names where nothing stands yet: a
+// highscr.$$$ that is already there may hold a score kept by an earlier game, and is never
+// written over.
+RegularFile CreateTemporary(const std::filesystem::path& where, std::string& name) {
+  for (int k = 0; k < kTemporaryNames; ++k) {
+    name = TemporaryName(k);
+    RegularFile file = RegularFile::Open(where / name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (file.IsOpen() || file.Error() != EEXIST) return file;
+  }
+  return {};
+}
+
+[[noreturn]] void ThrowNotKept(int error) {
+  throw std::runtime_error(IoErrorText(error) + ". " + kNotKept);
+}
+
+// Writes the whole file under a new temporary name and makes it durable; gives the name. On any
+// failure the partial file is removed and the error thrown; no other file has been touched.
+std::string WriteTemporary(const std::filesystem::path& where, std::string_view text) {
+  std::string name;
+  RegularFile file = CreateTemporary(where, name);
+  if (!file.IsOpen()) ThrowNotKept(file.Error() != 0 ? file.Error() : EEXIST);
+  if (WriteAll(file.Fd(), text) && fsync(file.Fd()) == 0 && file.Close() == 0) return name;
   const int error = errno;
-  unlink(temporary.c_str());
-  ThrowIoError(error);
+  unlink((where / name).c_str());
+  ThrowNotKept(error);
 }
 
 // Makes the new directory entry durable. The new file is already written, so a failure here is
@@ -164,13 +171,37 @@ void SyncDirectory(const std::filesystem::path& directory) {
   close(fd);
 }
 
+bool StillStands(const HighScoreTable::KeptFile& kept, const std::filesystem::path& where) {
+  struct stat info;
+  return kept.directory == where && lstat((where / kept.name).c_str(), &info) == 0 &&
+         S_ISREG(info.st_mode) && info.st_dev == kept.device && info.st_ino == kept.inode;
+}
+
+// Leaves the new table in the temporary file `name` for the player to find. A file an earlier
+// save of this table kept is replaced by it, since the table still holds all that file held.
+// Gives the name the table is kept under.
+std::string KeepAside(HighScoreTable& table, const std::filesystem::path& where,
+                      const std::string& name) {
+  std::string keptName = name;
+  if (table.kept && StillStands(*table.kept, where) &&
+      rename((where / name).c_str(), (where / table.kept->name).c_str()) == 0) {
+    keptName = table.kept->name;
+  }
+  SyncDirectory(where);
+  struct stat info;
+  if (stat((where / keptName).c_str(), &info) == 0) {
+    table.kept = HighScoreTable::KeptFile{where, keptName, info.st_dev, info.st_ino};
+  }
+  return "Your score is kept in " + keptName + ".";
+}
+
 }  // namespace
 
 void LoadHighScores(HighScoreTable& table, const std::filesystem::path& directory) {
   table.fileUnreadable = false;
   try {
-    FileDescriptor file(OpenForReading(directory / "highscr.qwe"));
-    if (file.Fd() < 0) {
+    const RegularFile file = OpenForReading(directory / "highscr.qwe");
+    if (!file.IsOpen()) {
       table.entries.fill({1, 0});
       return;
     }
@@ -186,21 +217,20 @@ void LoadHighScores(HighScoreTable& table, const std::filesystem::path& director
 // The temporary file replaces the old one in a single rename, so an interrupted or failed save
 // leaves the previous table readable. When the new table cannot take the old one's place it stays
 // whole in the temporary file, where the player can find it.
-void SaveHighScores(const HighScoreTable& table, const std::filesystem::path& directory) {
+void SaveHighScores(HighScoreTable& table, const std::filesystem::path& directory) {
   const std::filesystem::path where = directory.empty() ? "." : directory;
-  const std::filesystem::path temporary = where / "highscr.$$$";
-  WriteTemporary(temporary, FileText(table));
+  const std::string temporary = WriteTemporary(where, FileText(table));
   if (table.fileUnreadable) {
-    SyncDirectory(where);
     throw std::runtime_error(
-        std::string("highscr.qwe could not be read when the game started, so it was not "
-                    "replaced. ") +
-        kKeptInTemporary);
+        "highscr.qwe could not be read when the game started, so it was not replaced. " +
+        KeepAside(table, where, temporary));
   }
-  const int renamed = rename(temporary.c_str(), (where / "highscr.qwe").c_str());
+  const int renamed = rename((where / temporary).c_str(), (where / "highscr.qwe").c_str());
   const int error = errno;
+  if (renamed != 0) {
+    throw std::runtime_error(IoErrorText(error) + ". " + KeepAside(table, where, temporary));
+  }
   SyncDirectory(where);
-  if (renamed != 0) throw std::runtime_error(IoErrorText(error) + ". " + kKeptInTemporary);
 }
 
 }  // namespace zandrel

@@ -1,13 +1,17 @@
 #include "sound_library.h"
 
+#include <fcntl.h>
+#include <ext/stdio_filebuf.h>
+
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <limits>
 #include <new>
 #include <sstream>
 #include <stdexcept>
+
+#include "game/regular_file.h"
 
 namespace zandrel {
 namespace {
@@ -88,15 +92,15 @@ SoundHeader PcmHeader(int channels, int samplesPerSecond, int bitsPerSample) {
 
 void SoundLibrary::LoadSoundLibrary(const std::string& name, std::size_t leftInFileFrom) {
   fileName.clear();
-  std::ifstream in(name, std::ios::binary | std::ios::ate);
-  std::error_code error;
-  if (!in || std::filesystem::is_directory(name, error)) {
+  RegularFile file = RegularFile::Open(name, O_RDONLY);
+  if (!file.IsOpen()) {
     sounds = {};
     throw std::runtime_error("Cannot open file " + name);
   }
-  const std::streamoff end = in.tellg();
-  in.seekg(0);
-  ReadRecords(in, end > 0 ? static_cast<std::uint64_t>(end) : 0, leftInFileFrom);
+  const std::uint64_t length = file.Size();
+  __gnu_cxx::stdio_filebuf<char> buffer(file.Release(), std::ios::in | std::ios::binary);
+  std::istream in(&buffer);
+  ReadRecords(in, length, leftInFileFrom);
   fileName = name;
 }
 

@@ -1,9 +1,13 @@
+#include <sys/resource.h>
+
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+
+#include <csignal>
 
 #include "window_fixture.h"
 
@@ -133,13 +137,21 @@ TEST_F(HighScoreFlow, AFailedSaveIsReportedClosesNameEntryAndKeepsTheOldFile) {
     return text;
   }();
   WriteFile("highscr.qwe", old);
-  ASSERT_TRUE(QDir(dir.path()).mkdir("highscr.$$$"));
   Open();
   FinishLastLevel();
   QTest::keyClicks(NameBox(), "Bo");
+  // A file size limit fails the write the way a full disk does, for root as well.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  rlimit tiny = unlimited;
+  tiny.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
   Key(Qt::Key_Return);
+  setrlimit(RLIMIT_FSIZE, &unlimited);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_FALSE(messages[0].isEmpty());
+  EXPECT_EQ(messages[0].toStdString(),
+            "I/O error 27. Your score was not kept; highscr.qwe is unchanged.");
   EXPECT_FALSE(NameBox()->isEnabled());
   EXPECT_TRUE(Shown("PanelOK"));
   EXPECT_EQ(form->focusWidget(), Find("Buttonok"));
@@ -150,9 +162,11 @@ TEST_F(HighScoreFlow, AFailedSaveIsReportedClosesNameEntryAndKeepsTheOldFile) {
 }
 
 // A table that is there but cannot be read (here a directory under its name) is reported at
-// start; the player's result is shown and kept beside it, never saved over it.
+// start; the player's result is shown and kept beside it, never saved over it, nor over a score
+// an earlier game kept in highscr.$$$.
 TEST_F(HighScoreFlow, AnUnreadableTableIsReportedAndNeverSavedOver) {
   ASSERT_TRUE(QDir(dir.path()).mkpath("highscr.qwe/inside"));
+  WriteFile("highscr.$$$", "an earlier game's score");
   Open();
   EXPECT_EQ(messages, (std::vector<QString>{"Cannot open file highscr.qwe."}));
   FinishLastLevel();
@@ -161,11 +175,12 @@ TEST_F(HighScoreFlow, AnUnreadableTableIsReportedAndNeverSavedOver) {
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1].toStdString(),
             "highscr.qwe could not be read when the game started, so it was not replaced. Your "
-            "score is kept in highscr.$$$.");
+            "score is kept in highscr.1.$$$.");
   EXPECT_EQ(Row(0).toStdString(), "51  Level  1000 Points  Cy");
   EXPECT_EQ(form->focusWidget(), Find("Buttonok"));
   EXPECT_TRUE(QDir(dir.filePath("highscr.qwe/inside")).exists());
-  EXPECT_NE(ReadFile("highscr.$$$").find("51  Level  1000 Points  Cy\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile("highscr.1.$$$").find("51  Level  1000 Points  Cy\r\n"), std::string::npos);
+  EXPECT_EQ(ReadFile("highscr.$$$"), "an earlier game's score");
 }
 
 TEST_F(HighScoreFlow, TheNameBoxRefusesControlCharactersAndKeepsOtherText) {

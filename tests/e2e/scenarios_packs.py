@@ -2,6 +2,7 @@
 working directory under packs/ and its result goes into its own high-score table, leaving the
 table of the shipped levels alone."""
 
+import hashlib
 import os
 import subprocess
 import time
@@ -50,7 +51,8 @@ def own_pack(s):
         f.write(table)
 
     pack = make_pack(s, "Ørjan's levels")
-    work = os.path.join(data_home, "zandrel", "packs", "_rjan_s_levels")
+    key = hashlib.sha256(os.path.realpath(pack).encode()).hexdigest()[:8]
+    work = os.path.join(data_home, "zandrel", "packs", "_rjan_s_levels-" + key)
     launch_pack(s, pack, data_home)
     window = s.wait_maximised(15)
     r.require(window is not None, "the launcher starts the game on the pack",

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -189,7 +190,7 @@ TEST_F(HighScoreFile, ABadNumberStopsTheLoadAfterStoringTheSlotsBeforeIt) {
       EXPECT_EQ(value, slot < c.slot ? std::stoi(lines[slot]) : 0) << c.text << " slot " << slot;
     }
     EXPECT_EQ(table.rows, HighScoreTable::InitialRows()) << c.text;
-    EXPECT_FALSE(table.fileUnreadable) << "a malformed file is replaced by the next save";
+    EXPECT_TRUE(table.fileUnreadable) << "a table only partly read must not be saved over";
   }
 }
 
@@ -203,6 +204,39 @@ TEST_F(HighScoreFile, SeventeenNumberLinesFailOnAnEmptyScoreNine) {
   EXPECT_EQ(table.entries[8].score, 0);
   EXPECT_EQ(table.entries[7].score, 1600);
   EXPECT_EQ(table.rows, HighScoreTable::InitialRows());
+}
+
+// Lines up to 4096 characters are a table's; a longer one among the 27 makes the file
+// unparseable, and one after them is never read.
+TEST_F(HighScoreFile, LinesOfTheTableHoldAtMost4096Characters) {
+  const std::string longest(4096, 'n');
+  const std::string tooLong(4097, 'n');
+  struct Case {
+    int line;  // 1-based
+    const std::string& text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {27, longest, ""},
+      {28, tooLong, ""},
+      {27, tooLong,
+       "highscr.qwe is not a high-score table: line 27 is longer than 4096 characters"},
+      {1, tooLong, "highscr.qwe is not a high-score table: line 1 is longer than 4096 characters"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = NumberLines();
+    lines.insert(lines.end(), kRows.begin(), kRows.end());
+    lines.push_back("after the table");
+    lines[c.line - 1] = c.text;
+    Write(Lines(lines));
+    HighScoreTable table;
+    EXPECT_EQ(LoadError(table), c.error) << "line " << c.line;
+    EXPECT_EQ(table.fileUnreadable, *c.error != '\0') << "line " << c.line;
+    if (*c.error == '\0') {
+      ExpectNumbersFromNumberLines(table);
+      EXPECT_EQ(table.rows[8], c.line == 27 ? longest : "9");
+    }
+  }
 }
 
 TEST_F(HighScoreFile, NumbersAtTheLimitsOfThirtyTwoBitsLoad) {
@@ -248,16 +282,10 @@ std::string NewTableText() {
   return Lines(lines);
 }
 
-TEST_F(FailingSave, TemporaryThatCannotBeCreated) {
-  fs::create_directory(dir_ / "highscr.$$$");
-  ExpectSaveFails("I/O error 21");  // EISDIR
-  EXPECT_EQ(Read(), kOld);
-  EXPECT_TRUE(fs::is_directory(dir_ / "highscr.$$$"));
-}
-
 TEST_F(FailingSave, DirectoryThatDoesNotExist) {
   const fs::path missing = dir_ / "gone";
-  ExpectSaveFails("I/O error 2", missing);  // ENOENT
+  ExpectSaveFails("I/O error 2. Your score was not kept; highscr.qwe is unchanged.",
+                  missing);  // ENOENT
   EXPECT_FALSE(fs::exists(missing));
   EXPECT_EQ(Read(), kOld);
 }
@@ -270,7 +298,7 @@ TEST_F(FailingSave, WriteCutShortByTheFileSizeLimit) {
   rlimit tiny = old;
   tiny.rlim_cur = 16;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  ExpectSaveFails("I/O error 27");  // EFBIG
+  ExpectSaveFails("I/O error 27. Your score was not kept; highscr.qwe is unchanged.");  // EFBIG
   setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_EQ(Read(), kOld);
   EXPECT_FALSE(fs::exists(dir_ / "highscr.$$$"));
@@ -283,11 +311,16 @@ TEST_F(FailingSave, RenameOntoADirectoryKeepsTheNewTableInTheTemporary) {
   ExpectSaveFails("I/O error 21. Your score is kept in highscr.$$$.");  // EISDIR
   EXPECT_EQ(Read("highscr.qwe/inside"), "keep");
   EXPECT_EQ(Read("highscr.$$$"), NewTableText());
+  // The next save of the same table replaces the file it kept, which holds nothing more.
+  table_.entries[0] = {3, 50};
+  ExpectSaveFails("I/O error 21. Your score is kept in highscr.$$$.");
+  EXPECT_EQ(Read("highscr.$$$").substr(0, 7), "3\r\n50\r\n");
+  EXPECT_FALSE(fs::exists(dir_ / "highscr.1.$$$"));
 }
 
 // The error text of a save by a user who is not root, or "saved". Root writes into read-only
 // directories, so as root the save runs in a child process that first becomes nobody.
-std::string SaveErrorWithoutRoot(const HighScoreTable& table, const fs::path& directory) {
+std::string SaveErrorWithoutRoot(HighScoreTable table, const fs::path& directory) {
   const auto saveError = [&]() -> std::string {
     try {
       SaveHighScores(table, directory);
@@ -322,7 +355,8 @@ TEST_F(FailingSave, ReadOnlyDirectoryIsAccessDenied) {
   const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
   fs::permissions(dir_, readOnly);
-  EXPECT_EQ(SaveErrorWithoutRoot(table_, dir_), "File access denied");
+  EXPECT_EQ(SaveErrorWithoutRoot(table_, dir_),
+            "File access denied. Your score was not kept; highscr.qwe is unchanged.");
   fs::permissions(dir_, fs::perms::owner_all);
   EXPECT_EQ(Read(), kOld);
   EXPECT_FALSE(fs::exists(dir_ / "highscr.$$$"));
@@ -365,18 +399,90 @@ class UnreadableFile : public HighScoreFile {
     ExpectDefaults(table);
     EXPECT_TRUE(table.fileUnreadable);
 
+    ExpectSaveKeptIn(table, "highscr.$$$");
+  }
+  void ExpectSaveKeptIn(HighScoreTable& table, const std::string& name) {
     table.entries.fill({2, 40});
+    table.rows = HighScoreTable::InitialRows();
     try {
       SaveHighScores(table, dir_);
       ADD_FAILURE() << "the save replaced a file it could not read";
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(std::string(error.what()),
                 "highscr.qwe could not be read when the game started, so it was not replaced. "
-                "Your score is kept in highscr.$$$.");
+                "Your score is kept in " +
+                    name + ".");
     }
-    EXPECT_EQ(Read("highscr.$$$"), NewTableText());
+    EXPECT_EQ(Read(name.c_str()), NewTableText());
   }
 };
+
+// A table with a line that is not a number is only partly known: it stays, and the score goes
+// beside it.
+TEST_F(UnreadableFile, ThatCannotBeParsed) {
+  std::vector<std::string> lines = NumberLines();
+  lines[4] = "abc";
+  lines.insert(lines.end(), kRows.begin(), kRows.end());
+  const std::string old = Lines(lines);
+  Write(old);
+  HighScoreTable table;
+  EXPECT_EQ(LoadError(table), "'abc' is not a valid integer value");
+  EXPECT_EQ(table.entries[1].level, 17) << "the slots before the bad line are read";
+  ExpectSaveKeptIn(table, "highscr.$$$");
+  EXPECT_EQ(Read(), old);
+}
+
+// Whatever already stands under a temporary's name was not written by this table's saves: it may
+// be a score kept by an earlier game. It is never written over; the save takes the next free
+// name, and a score kept aside is named in the message.
+TEST_F(UnreadableFile, ATemporaryFromBeforeIsNeverWrittenOver) {
+  const std::string earlier = "an earlier game's kept table";
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;  // what stands at highscr.$$$ and beyond
+    const char* keptIn;
+  };
+  const Case cases[] = {
+      {"a kept table", [&] { Write(earlier, "highscr.$$$"); }, "highscr.1.$$$"},
+      {"two kept tables",
+       [&] {
+         Write(earlier, "highscr.$$$");
+         Write(earlier, "highscr.1.$$$");
+       },
+       "highscr.2.$$$"},
+      {"a dangling link", [&] { fs::create_symlink("gone", dir_ / "highscr.$$$"); },
+       "highscr.1.$$$"},
+      {"a directory", [&] { fs::create_directory(dir_ / "highscr.$$$"); }, "highscr.1.$$$"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) fs::remove_all(entry);
+    c.prepare();
+    const auto contents = [&](const char* name) {
+      return fs::is_regular_file(dir_ / name) ? Read(name) : std::string("not a file");
+    };
+    const std::string before[] = {contents("highscr.$$$"), contents("highscr.1.$$$")};
+    const auto beforeLink = fs::symlink_status(dir_ / "highscr.$$$").type();
+
+    fs::create_directory(dir_ / "highscr.qwe");  // unreadable: the score must be kept aside
+    HighScoreTable table;
+    EXPECT_EQ(LoadError(table), "Cannot open file highscr.qwe");
+    ExpectSaveKeptIn(table, c.keptIn);
+    ExpectSaveKeptIn(table, c.keptIn);  // a second save replaces only what this table kept
+    fs::remove(dir_ / "highscr.qwe");
+
+    HighScoreTable readable;
+    EXPECT_EQ(LoadError(readable), "");
+    readable.entries.fill({2, 40});
+    SaveHighScores(readable, dir_);
+    EXPECT_EQ(Read(), NewTableText());
+    EXPECT_EQ(fs::symlink_status(dir_ / "highscr.$$$").type(), beforeLink);
+    EXPECT_EQ(contents("highscr.$$$"), before[0]);
+    if (std::string(c.keptIn) == "highscr.2.$$$") {
+      EXPECT_EQ(contents("highscr.1.$$$"), before[1]);
+    }
+  }
+}
 
 TEST_F(UnreadableFile, WithoutReadPermission) {
   const std::string old = Lines(NumberLines());

@@ -48,8 +48,8 @@ struct Reference {
   Clock::duration saveTime{};
 };
 
-Reference Measure(const fs::path& dir, const zandrel::HighScoreTable& oldTable,
-                  const zandrel::HighScoreTable& newTable) {
+Reference Measure(const fs::path& dir, zandrel::HighScoreTable oldTable,
+                  zandrel::HighScoreTable newTable) {
   Reference reference;
   zandrel::SaveHighScores(oldTable, dir);
   reference.oldText = ReadFile(dir / "highscr.qwe");
@@ -62,8 +62,13 @@ Reference Measure(const fs::path& dir, const zandrel::HighScoreTable& oldTable,
 }
 
 // One save of the new table over the old one, killed after the delay. Gives what the file holds.
-std::string KilledSave(const fs::path& dir, const zandrel::HighScoreTable& oldTable,
-                       const zandrel::HighScoreTable& newTable, Clock::duration delay) {
+std::string KilledSave(const fs::path& dir, zandrel::HighScoreTable oldTable,
+                       zandrel::HighScoreTable newTable, Clock::duration delay) {
+  // A killed save leaves its temporary file behind, and later saves step round it to the next
+  // free name; each run starts from the old table alone.
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() == ".$$$") fs::remove(entry.path());
+  }
   zandrel::SaveHighScores(oldTable, dir);
   int ready[2];
   if (pipe(ready) != 0) std::exit(2);

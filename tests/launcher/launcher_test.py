@@ -116,14 +116,30 @@ class Launcher(Harness):
         self.assertEqual(self.launch(XDG_DATA_HOME="relative").returncode, 0)
         self.assertEqual(self.recorded(), [self.work])
 
-    def test_old_copies_become_links_and_high_scores_stay(self):
+    def test_only_links_into_the_data_are_replaced_and_the_players_files_stay(self):
+        """A file of the player's, or a link elsewhere, under a data file's name stays as it is;
+        the launcher's own links are made again."""
         os.makedirs(self.work)
+        elsewhere = os.path.join(self.tmp, "elsewhere")
+        with open(elsewhere, "w") as f:
+            f.write("somewhere else")
         with open(os.path.join(self.work, "b1.qwe"), "w") as f:
-            f.write("an old copy")
+            f.write("the player's own level")
+        os.symlink(elsewhere, os.path.join(self.work, "sndfx.sdl"))
+        os.symlink(os.path.join(self.data, "b9.qwe"), os.path.join(self.work, "b9.qwe"))
         with open(os.path.join(self.work, "highscr.qwe"), "wb") as f:
             f.write(b"the player's\r\n")
-        self.assertEqual(self.launch().returncode, 0)
-        self.assertTrue(os.path.islink(os.path.join(self.work, "b1.qwe")))
+        result = self.launch()
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(f"in {self.work}, these are not the game's links and are played as they "
+                      "are: b1.qwe sndfx.sdl\n", result.stderr)
+        with open(os.path.join(self.work, "b1.qwe")) as f:
+            self.assertEqual(f.read(), "the player's own level")
+        self.assertEqual(os.readlink(os.path.join(self.work, "sndfx.sdl")), elsewhere)
+        self.assertFalse(os.path.lexists(os.path.join(self.work, "b9.qwe")),
+                         "a link into the data to a file no longer shipped is removed")
+        self.assertEqual(os.readlink(os.path.join(self.work, "b2.qwe")),
+                         os.path.join(self.data, "b2.qwe"))
         with open(os.path.join(self.work, "highscr.qwe"), "rb") as f:
             self.assertEqual(f.read(), b"the player's\r\n")
 
@@ -161,6 +177,14 @@ class InstalledLauncher(Launcher):
         result = self.launch()
         self.assertEqual(result.returncode, 1)
         self.assertIn(f"no sound library sndfx.sdl in {self.data}", result.stderr)
+
+    def test_links_into_the_installed_data_follow_zandrel_data(self):
+        self.assertEqual(self.launch().returncode, 0)
+        other = os.path.join(self.tmp, "other data")
+        fake_data(other)
+        self.assertEqual(self.launch(ZANDREL_DATA=other).returncode, 0)
+        for name in ("b1.qwe", "b2.qwe", "sndfx.sdl"):
+            self.assertEqual(os.readlink(os.path.join(self.work, name)), os.path.join(other, name))
 
 
 def make_locales(folder, names):

@@ -124,5 +124,28 @@ TEST(LevelChecker, ReportsMissingFilesOfADirectory) {
   std::filesystem::remove_all(directory);
 }
 
+// What the game cannot read gets one fault naming the file and the reason, and the files after it
+// are checked all the same.
+TEST(LevelChecker, FilesTheGameCannotReadGetOneFaultEach) {
+  const auto directory = std::filesystem::temp_directory_path() / "zandrel_checker_paths_test";
+  std::filesystem::remove_all(directory);
+  std::filesystem::create_directories(directory);
+  for (int level = 1; level <= 50; ++level) {
+    std::ofstream(directory / ("b" + std::to_string(level) + ".qwe"), std::ios::binary)
+        << Text(CleanRows());
+  }
+  std::filesystem::remove(directory / "b3.qwe");
+  std::filesystem::create_directory(directory / "b3.qwe");
+  std::filesystem::resize_file(directory / "b5.qwe", (1 << 20) + 1);
+  std::vector<std::string> found;
+  for (const LevelFault& fault : CheckLevelDirectory(directory)) {
+    found.push_back(std::filesystem::path(fault.file).filename().string() + ": " + fault.message);
+  }
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "b3.qwe: is a directory, not a level file",
+                       "b5.qwe: is 1048577 bytes; a level file holds at most 1048576"}));
+  std::filesystem::remove_all(directory);
+}
+
 }  // namespace
 }  // namespace zandrel

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <queue>
 
 #include "game/game.h"
+#include "game/level_file.h"
 #include "game/text_lines.h"
 
 namespace zandrel {
@@ -206,10 +205,9 @@ std::vector<LevelFault> CheckLevelText(const std::string& file, std::string_view
 }
 
 std::vector<LevelFault> CheckLevelFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {{path.string(), 1, 1, "missing file"}};
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return CheckLevelText(path.string(), text);
+  const LevelFileText file = ReadLevelFile(path);
+  if (!file.problem.empty()) return {{path.string(), 1, 1, file.problem}};
+  return CheckLevelText(path.string(), file.text);
 }
 
 std::vector<LevelFault> CheckLevelDirectory(const std::filesystem::path& directory) {

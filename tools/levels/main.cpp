@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "game/game.h"
@@ -44,8 +45,9 @@ int Check(const std::vector<std::string>& args) {
   if (args.empty()) return Usage();
   std::vector<zandrel::LevelFault> faults;
   for (const std::string& arg : args) {
-    auto more = std::filesystem::is_directory(arg) ? zandrel::CheckLevelDirectory(arg)
-                                                   : zandrel::CheckLevelFile(arg);
+    std::error_code error;  // a path that cannot be looked at is checked as a file, which says why
+    auto more = std::filesystem::is_directory(arg, error) ? zandrel::CheckLevelDirectory(arg)
+                                                          : zandrel::CheckLevelFile(arg);
     faults.insert(faults.end(), more.begin(), more.end());
   }
   for (const auto& fault : faults) std::cout << zandrel::FormatFault(fault) << '\n';
