@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,35 @@ TEST(LanguageChoiceTest, OnlyAShippedCodeOrEnglishIsSpoken) {
                         {"de.qm", false}};
   for (const Case& c : cases) {
     EXPECT_EQ(IsSpokenLanguage(c.code, kShipped), c.spoken) << c.code;
+  }
+}
+
+// The command line names a language by its code alone; anything else is refused, the
+// environment's choice or not.
+TEST(LanguageChoiceTest, TheCommandLineTakesOnlyASpokenCode) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {{"--language", "de"}, "de"},
+      {{"--language=pt_BR"}, "pt_BR"},
+      {{"--scale", "1", "--language", "en"}, "en"},
+      {{"--language", "xx"}, std::nullopt},
+      {{"--language=../../tmp/de"}, std::nullopt},
+      {{"--language"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words = {"zandrel"};
+    words.insert(words.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    ::testing::internal::CaptureStderr();
+    const std::optional<std::string> chosen =
+        LanguageOfRun(static_cast<int>(argv.size()), argv.data());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(chosen, c.expected) << words.back();
+    EXPECT_EQ(err.empty(), c.expected.has_value()) << err;
   }
 }
 
