@@ -356,8 +356,12 @@ liste
 <context>
     <name>zandrel::SingleInstance</name>
     <message>
-        <source>Zandrel is already running in this folder but does not come to the front. If no game is running, delete %1 and start again.</source>
-        <translation>Zandrel läuft in diesem Ordner bereits, kommt aber nicht nach vorn. Wenn kein Spiel läuft, %1 löschen und neu starten.</translation>
+        <source>Zandrel is already running in this folder but does not come to the front. Close that game, or end its process, and start again.</source>
+        <translation>Zandrel läuft in diesem Ordner bereits, kommt aber nicht nach vorn. Dieses Spiel schließen oder seinen Prozess beenden und neu starten.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot start in this folder: it cannot lock %1 (%2), and without the lock a second game could share its high scores.</source>
+        <translation>Zandrel kann in diesem Ordner nicht starten: %1 lässt sich nicht sperren (%2), und ohne die Sperre könnte ein zweites Spiel dieselbe Rangliste benutzen.</translation>
     </message>
 </context>
 <context>

@@ -356,8 +356,12 @@ cords
 <context>
     <name>zandrel::SingleInstance</name>
     <message>
-        <source>Zandrel is already running in this folder but does not come to the front. If no game is running, delete %1 and start again.</source>
-        <translation>Zandrel ya se está ejecutando en esta carpeta, pero no pasa al frente. Si no hay ninguna partida en curso, borra %1 y vuelve a empezar.</translation>
+        <source>Zandrel is already running in this folder but does not come to the front. Close that game, or end its process, and start again.</source>
+        <translation>Zandrel ya se está ejecutando en esta carpeta, pero no pasa al frente. Cierra esa partida, o termina su proceso, y vuelve a empezar.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot start in this folder: it cannot lock %1 (%2), and without the lock a second game could share its high scores.</source>
+        <translation>Zandrel no puede empezar en esta carpeta: no puede bloquear %1 (%2), y sin ese bloqueo una segunda partida podría compartir sus récords.</translation>
     </message>
 </context>
 <context>

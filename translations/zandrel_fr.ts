@@ -356,8 +356,12 @@ scores
 <context>
     <name>zandrel::SingleInstance</name>
     <message>
-        <source>Zandrel is already running in this folder but does not come to the front. If no game is running, delete %1 and start again.</source>
-        <translation>Zandrel tourne déjà dans ce dossier mais ne passe pas au premier plan. Si aucune partie n’est en cours, supprimez %1 et relancez.</translation>
+        <source>Zandrel is already running in this folder but does not come to the front. Close that game, or end its process, and start again.</source>
+        <translation>Zandrel tourne déjà dans ce dossier mais ne passe pas au premier plan. Fermez cette partie, ou arrêtez son processus, puis relancez.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot start in this folder: it cannot lock %1 (%2), and without the lock a second game could share its high scores.</source>
+        <translation>Zandrel ne peut pas démarrer dans ce dossier&#xa0;: impossible de verrouiller %1 (%2), et sans ce verrou une seconde partie pourrait partager ses meilleurs scores.</translation>
     </message>
 </context>
 <context>

@@ -356,8 +356,12 @@ cord
 <context>
     <name>zandrel::SingleInstance</name>
     <message>
-        <source>Zandrel is already running in this folder but does not come to the front. If no game is running, delete %1 and start again.</source>
-        <translation>Zandrel è già in esecuzione in questa cartella ma non viene in primo piano. Se nessuna partita è in corso, elimina %1 e riavvia.</translation>
+        <source>Zandrel is already running in this folder but does not come to the front. Close that game, or end its process, and start again.</source>
+        <translation>Zandrel è già in esecuzione in questa cartella ma non viene in primo piano. Chiudi quella partita, o termina il suo processo, e riavvia.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot start in this folder: it cannot lock %1 (%2), and without the lock a second game could share its high scores.</source>
+        <translation>Zandrel non può partire in questa cartella: non riesce a bloccare %1 (%2), e senza il blocco una seconda partita potrebbe condividerne i record.</translation>
     </message>
 </context>
 <context>

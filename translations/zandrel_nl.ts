@@ -356,8 +356,12 @@ scores
 <context>
     <name>zandrel::SingleInstance</name>
     <message>
-        <source>Zandrel is already running in this folder but does not come to the front. If no game is running, delete %1 and start again.</source>
-        <translation>Zandrel draait al in deze map maar komt niet naar voren. Als er geen spel loopt, verwijder dan %1 en start opnieuw.</translation>
+        <source>Zandrel is already running in this folder but does not come to the front. Close that game, or end its process, and start again.</source>
+        <translation>Zandrel draait al in deze map maar komt niet naar voren. Sluit dat spel, of beëindig het proces, en start opnieuw.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot start in this folder: it cannot lock %1 (%2), and without the lock a second game could share its high scores.</source>
+        <translation>Zandrel kan niet starten in deze map: %1 kan niet worden vergrendeld (%2), en zonder die vergrendeling zou een tweede spel de topscores kunnen delen.</translation>
     </message>
 </context>
 <context>

@@ -356,8 +356,12 @@ lepsi
 <context>
     <name>zandrel::SingleInstance</name>
     <message>
-        <source>Zandrel is already running in this folder but does not come to the front. If no game is running, delete %1 and start again.</source>
-        <translation>Zandrel działa już w tym folderze, ale nie wychodzi na wierzch. Jeśli żadna gra nie trwa, usuń %1 i uruchom grę ponownie.</translation>
+        <source>Zandrel is already running in this folder but does not come to the front. Close that game, or end its process, and start again.</source>
+        <translation>Zandrel działa już w tym folderze, ale nie wychodzi na wierzch. Zamknij tamtą grę albo zakończ jej proces i uruchom ponownie.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot start in this folder: it cannot lock %1 (%2), and without the lock a second game could share its high scores.</source>
+        <translation>Zandrel nie może wystartować w tym folderze: nie da się zablokować %1 (%2), a bez blokady druga gra mogłaby współdzielić najlepsze wyniki.</translation>
     </message>
 </context>
 <context>

@@ -356,8 +356,12 @@ cordes
 <context>
     <name>zandrel::SingleInstance</name>
     <message>
-        <source>Zandrel is already running in this folder but does not come to the front. If no game is running, delete %1 and start again.</source>
-        <translation>O Zandrel já está rodando nesta pasta, mas não vem para a frente. Se nenhuma partida estiver em andamento, apague %1 e inicie de novo.</translation>
+        <source>Zandrel is already running in this folder but does not come to the front. Close that game, or end its process, and start again.</source>
+        <translation>O Zandrel já está rodando nesta pasta, mas não vem para a frente. Feche essa partida, ou encerre o processo dela, e inicie de novo.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot start in this folder: it cannot lock %1 (%2), and without the lock a second game could share its high scores.</source>
+        <translation>O Zandrel não pode iniciar nesta pasta: não consegue bloquear %1 (%2), e sem o bloqueio uma segunda partida poderia compartilhar os recordes.</translation>
     </message>
 </context>
 <context>

@@ -356,8 +356,12 @@ Score
 <context>
     <name>zandrel::SingleInstance</name>
     <message>
-        <source>Zandrel is already running in this folder but does not come to the front. If no game is running, delete %1 and start again.</source>
-        <translation>Zandrel уже запущен в этой папке, но не выходит на передний план. Если игра не идёт, удалите %1 и запустите игру снова.</translation>
+        <source>Zandrel is already running in this folder but does not come to the front. Close that game, or end its process, and start again.</source>
+        <translation>Zandrel уже запущен в этой папке, но не выходит на передний план. Закройте ту игру или завершите её процесс и запустите снова.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot start in this folder: it cannot lock %1 (%2), and without the lock a second game could share its high scores.</source>
+        <translation>Zandrel не может запуститься в этой папке: не удаётся заблокировать %1 (%2), а без блокировки вторая игра могла бы делить с ней рекорды.</translation>
     </message>
 </context>
 <context>

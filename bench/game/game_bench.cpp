@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "game/testing/game_hosts.h"
+#include "replay/replay_recorder.h"
 
 namespace zandrel {
 namespace {
@@ -96,6 +97,27 @@ void BM_TickBusyLevel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TickBusyLevel);
+
+// The same tick as the window runs it while a game is recorded: through the recorder, which
+// appends the tick to the input (and would add a checkpoint at a level's end). Read it beside
+// BM_TickBusyLevel: the difference is what recording costs a tick.
+void BM_TickBusyLevelRecorded(benchmark::State& state) {
+  NullHost host;
+  SeededRandom random(1);
+  Game game(host, random);
+  MakeBusy(game);
+  const Game snapshot = game;
+  CountBusy(snapshot, state);
+  ReplayRecorder recorder;
+  recorder.Begin(game, random.SavedState());
+  for (auto _ : state) {
+    Restore(game, snapshot);
+    recorder.TimerSpelTimer(game);
+    benchmark::DoNotOptimize(game.state);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TickBusyLevelRecorded);
 
 void BM_BusySnapshotRestore(benchmark::State& state) {
   NullHost host;

@@ -2,7 +2,6 @@
 // one another (the display's scale before Qt starts, the working directory's lock, the
 // controllers before the sound, the window last) and runs the event loop.
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -10,11 +9,14 @@
 #include <string_view>
 
 #include "desktop/language_choice.h"
+#include "desktop/quit_signals.h"
 #include "desktop/settings_file.h"
 #include "desktop/single_instance.h"
 #include "desktop/translation_loader.h"
 #include "display/window_scale.h"
 #include "input/game_pad.h"
+#include "replay/replay_file.h"
+#include "replay/replay_text.h"
 #include "sound/desktop_audio_output.h"
 #include "sound/sound_bank.h"
 #include "window/app_fonts.h"
@@ -33,10 +35,31 @@ int ProbeAudio() {
   return 0;
 }
 
+// `zandrel --replay FILE` (or --replay=FILE) shows a replay instead of a game. A file that cannot
+// be read is refused with one line before any window opens.
+std::optional<std::string> ReplayArgument(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--replay" && i + 1 < argc) return std::string(argv[i + 1]);
+    if (arg.starts_with("--replay=")) return std::string(arg.substr(9));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc == 2 && std::string_view(argv[1]) == "--probe-audio") return ProbeAudio();
+  std::optional<zandrel::Replay> replay;
+  if (const auto file = ReplayArgument(argc, argv)) {
+    try {
+      replay = zandrel::ReadReplayFile(*file);
+    } catch (const zandrel::ReplayError& e) {
+      std::fprintf(stderr, "zandrel: %s: %s\n", zandrel::EscapeForTerminal(*file).c_str(),
+                   e.what());
+      return 2;
+    }
+  }
   const std::optional<zandrel::LayoutScale> scale = zandrel::ApplyWindowScale(argc, argv);
   if (!scale) return 2;
   const std::optional<std::string> language = zandrel::LanguageOfRun(argc, argv);
@@ -49,9 +72,21 @@ int main(int argc, char* argv[]) {
   zandrel::InstallFontSubstitutions();
   zandrel::InstallTranslation(*language, zandrel::TranslationFolders());
 
-  zandrel::SingleInstance instance(QDir::currentPath());
-  const zandrel::DirectoryClaim claim = instance.TakeDirectory();
-  if (claim != zandrel::DirectoryClaim::Taken) return instance.ReportOtherGame(claim);
+  // Watching writes nothing, so it takes no lock and runs beside a game in the same directory.
+  std::optional<zandrel::SingleInstance> instance;
+  if (!replay) {
+    instance.emplace();
+    const zandrel::DirectoryClaim claim = instance->TakeDirectory();
+    if (claim != zandrel::DirectoryClaim::Taken) return instance->ReportOtherGame(claim);
+  }
+  // A signal ends the game as Quit does, an open box with it, and the game in play is recorded
+  // as ended by it; the lock and the socket go as the program ends.
+  zandrel::TMainForm* form = nullptr;
+  const zandrel::QuitSignals quitSignals([&form] {
+    if (form) form->CloseOnSignal();
+    QApplication::closeAllWindows();
+    QApplication::quit();
+  });
 
   // SDL's set-up is not thread-safe: the controllers' part of it comes before the sound, which
   // may set up its device on a thread of its own. Declared first, it is also shut down last.
@@ -65,10 +100,20 @@ int main(int argc, char* argv[]) {
         nullptr, zandrel::WithFinalPeriod(zandrel::TranslatedMessage(QString::fromUtf8(e.what()))));
     return 1;
   }
-  zandrel::TMainForm mainForm(*sound);
-  instance.RaiseOnRequest(&mainForm);
+  std::unique_ptr<zandrel::RandomSource> random;
+  if (replay)
+    random =
+        std::make_unique<zandrel::SeededRandom>(zandrel::SeededRandom::FromState(replay->random));
+  zandrel::TMainForm mainForm(*sound, ".", std::move(random));
   mainForm.FollowLayoutScale(*scale);
-  mainForm.UseSettingsFile(zandrel::DefaultSettingsPath());
+  form = &mainForm;
+  if (replay) {
+    mainForm.WatchReplay(std::move(*replay));
+  } else {
+    instance->RaiseOnRequest(&mainForm);
+    mainForm.UseSettingsFile(zandrel::DefaultSettingsPath());
+    mainForm.RecordReplaysIn("replays");
+  }
   mainForm.show();
   gamePad.Connect(mainForm);
   return application.exec();

@@ -1,5 +1,7 @@
 #include "single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,26 +9,37 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocalSocket>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
+
+#include "private_socket.h"
 
 namespace zandrel {
 
 namespace {
 
-// A socket path must fit the 108 bytes of sun_path, its final zero included.
-constexpr qsizetype kLongestSocketPath = 100;
+// A lock file is a line or two; anything longer is no lock file of the game's.
+constexpr qsizetype kLongestLockFile = 4096;
 
-// The player's own runtime directory when it is a private one; else the system's temporary
-// directory, where the user id in the name keeps two players' games apart.
-QString SocketDirectory() {
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The socket's name within its directory: the working directory's device and inode, which a
+// symbolic link or a second path to it do not change; digits only, no text of the path.
+QByteArray SocketName(int directoryFd) {
   struct stat info {};
-  const bool usable = !runtime.isEmpty() && stat(runtime.constData(), &info) == 0 &&
-                      S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
-                      (info.st_mode & 077) == 0;
-  return usable ? QFile::decodeName(runtime) : QDir::tempPath();
+  if (fstat(directoryFd, &info) != 0) return {};
+  return "zandrel-" + QByteArray::number(static_cast<qulonglong>(info.st_dev)) + "-" +
+         QByteArray::number(static_cast<qulonglong>(info.st_ino));
+}
+
+void CloseIfOpen(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
 }
 
 }  // namespace
@@ -34,61 +47,114 @@ QString SocketDirectory() {
 SingleInstance::SingleInstance(const QString& directory, int answerTimeout)
     : directory(directory),
       answerTimeout(answerTimeout),
-      lock(QDir(directory).filePath(kLockFileName)) {
-  // The lock file names the game's process, so a lock whose process is gone is taken over at
-  // once. One that names none (left empty by a crash, or written on another computer) is taken
-  // over after QLockFile's stale time. A running game holds an flock on its lock file as well,
-  // and QLockFile never removes a file that is flocked, however old.
+      directoryFd(
+          open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (directoryFd < 0) lockError = errno;
 }
 
-SingleInstance::~SingleInstance() = default;
-
-// The directory is named by its device and inode, which a symbolic link or a second path to it do
-// not change; the name holds digits only.
-QString SingleInstance::SocketName(const QString& directory) {
-  struct stat info {};
-  if (stat(QFile::encodeName(directory).constData(), &info) != 0) return {};
-  const QString name = QString("zandrel-%1-%2-%3")
-                           .arg(geteuid())
-                           .arg(static_cast<qulonglong>(info.st_dev))
-                           .arg(static_cast<qulonglong>(info.st_ino));
-  const QString path = QDir(SocketDirectory()).filePath(name);
-  return path.size() <= kLongestSocketPath ? path : QDir(QDir::tempPath()).filePath(name);
-}
-
-// A directory where no lock can be made (read-only, say) cannot keep high scores either, so the
-// game runs there unguarded rather than not at all.
-DirectoryClaim SingleInstance::TakeDirectory() {
-  if (lock.tryLock(0)) {
-    Listen();
-    return DirectoryClaim::Taken;
+// The socket and the lock file go before the lock does, so that a start that finds the directory
+// free never meets them.
+SingleInstance::~SingleInstance() {
+  if (listenFd >= 0) {
+    unlink(socketPath.constData());
+    if (madeSocketDirectory) rmdir(socketPath.left(socketPath.lastIndexOf('/')).constData());
   }
-  if (lock.error() != QLockFile::LockFailedError) return DirectoryClaim::Taken;
+  CloseIfOpen(listenFd);
+  if (lockFd >= 0) unlinkat(directoryFd, kLockFileName, 0);
+  CloseIfOpen(lockFd);
+  CloseIfOpen(directoryFd);
+}
+
+DirectoryClaim SingleInstance::TakeDirectory() {
+  const DirectoryClaim claim = Lock();
+  if (claim == DirectoryClaim::Taken) {
+    Listen();
+    WriteLockFile();
+    return claim;
+  }
+  if (claim == DirectoryClaim::CannotLock) return claim;
   return AskRunningGame() ? DirectoryClaim::RaisedRunningGame
                           : DirectoryClaim::HeldByUnansweringGame;
 }
 
-void SingleInstance::Listen() {
-  const QString name = SocketName(directory);
-  if (name.isEmpty()) return;
-  QLocalServer::removeServer(name);  // the socket of a game that died
-  server.setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server.listen(name)) return;  // later starts then say that this game does not answer
-  connect(&server, &QLocalServer::newConnection, this, &SingleInstance::AnswerLaterStarts);
+// The game that held the lock removes its file as it ends: a lock taken on a file it had just
+// removed guards nothing, so the lock counts only on the file that has the name now.
+DirectoryClaim SingleInstance::Lock() {
+  for (int attempt = 0; attempt < 8 && directoryFd >= 0; ++attempt) {
+    const int fd = openat(directoryFd, kLockFileName,
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) break;
+    struct stat opened {};
+    struct stat named {};
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+      errno = EINVAL;
+      close(fd);
+      break;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      close(fd);
+      if (error == EWOULDBLOCK) return DirectoryClaim::HeldByUnansweringGame;
+      errno = error;
+      break;
+    }
+    if (fstatat(directoryFd, kLockFileName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFile(opened, named)) {
+      lockFd = fd;
+      return DirectoryClaim::Taken;
+    }
+    close(fd);
+  }
+  if (lockError == 0) lockError = errno != 0 ? errno : EAGAIN;
+  return DirectoryClaim::CannotLock;
 }
 
-// A connection is the whole request. The running game opens its socket right after taking the
-// lock, so a start that comes in between retries for a while.
+// Without a socket the game runs all the same; later starts then say that it does not answer.
+void SingleInstance::Listen() {
+  const QByteArray name = SocketName(directoryFd);
+  if (name.isEmpty()) return;
+  const QByteArray socketDirectory = PrivateSocketDirectory(name.size(), madeSocketDirectory);
+  if (socketDirectory.isEmpty()) return;
+  socketPath = socketDirectory + "/" + name;
+  listenFd = ListenAt(socketPath);
+  if (listenFd < 0) {
+    if (madeSocketDirectory) rmdir(socketDirectory.constData());
+    socketPath.clear();
+    return;
+  }
+  requests = new QSocketNotifier(listenFd, QSocketNotifier::Read, this);
+  connect(requests, &QSocketNotifier::activated, this, &SingleInstance::AnswerLaterStarts);
+}
+
+// The game's process and the path of its socket, for later starts and for the player.
+void SingleInstance::WriteLockFile() const {
+  const QByteArray text =
+      QByteArray::number(QCoreApplication::applicationPid()) + "\n" + socketPath + "\n";
+  if (ftruncate(lockFd, 0) == 0) {
+    [[maybe_unused]] const ssize_t written = pwrite(lockFd, text.constData(), text.size(), 0);
+  }
+}
+
+QByteArray SingleInstance::SocketPath() const {
+  if (lockFd >= 0) return socketPath;
+  const int fd = openat(directoryFd, kLockFileName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {};
+  QByteArray text(kLongestLockFile, '\0');
+  const ssize_t got = read(fd, text.data(), text.size());
+  close(fd);
+  const QList<QByteArray> lines = text.left(got > 0 ? got : 0).split('\n');
+  return lines.size() > 1 && lines[1].startsWith('/') ? lines[1] : QByteArray();
+}
+
+// A connection from this user's process is the whole request. The running game names its socket
+// right after taking the lock, so a start that comes in between tries again for a while.
 bool SingleInstance::AskRunningGame() const {
-  const QString name = SocketName(directory);
-  if (name.isEmpty()) return false;
   QElapsedTimer waited;
   waited.start();
   do {
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (socket.waitForConnected(500)) {
-      socket.disconnectFromServer();
+    const int fd = ConnectToOwnSocket(SocketPath());
+    if (fd >= 0) {
+      close(fd);
       return true;
     }
     QThread::msleep(50);
@@ -97,9 +163,11 @@ bool SingleInstance::AskRunningGame() const {
 }
 
 void SingleInstance::AnswerLaterStarts() {
-  while (QLocalSocket* socket = server.nextPendingConnection()) {
-    socket->deleteLater();
-    if (window) BringToFront(window);
+  int fd = -1;
+  while ((fd = AcceptNext(listenFd)) >= 0) {
+    const bool trusted = PeerIsThisUser(fd);
+    close(fd);
+    if (trusted && window) BringToFront(window);
   }
 }
 
@@ -109,14 +177,20 @@ void SingleInstance::RaiseOnRequest(QWidget* window) {
 
 int SingleInstance::ReportOtherGame(DirectoryClaim claim) const {
   if (claim == DirectoryClaim::RaisedRunningGame) return 0;
-  const QString lockPath =
-      QDir::toNativeSeparators(QDir(directory).absoluteFilePath(kLockFileName));
-  QMessageBox::critical(
-      nullptr, "Zandrel",
-      QCoreApplication::translate("zandrel::SingleInstance",
-                                  "Zandrel is already running in this folder but does not come to "
-                                  "the front. If no game is running, delete %1 and start again.")
-          .arg(lockPath));
+  QString text = QCoreApplication::translate(
+      "zandrel::SingleInstance",
+      "Zandrel is already running in this folder but does not come to the front. Close that "
+      "game, or end its process, and start again.");
+  if (claim == DirectoryClaim::CannotLock) {
+    const QString lockPath =
+        QDir::toNativeSeparators(QDir(directory).absoluteFilePath(kLockFileName));
+    text = QCoreApplication::translate(
+               "zandrel::SingleInstance",
+               "Zandrel cannot start in this folder: it cannot lock %1 (%2), and without the "
+               "lock a second game could share its high scores.")
+               .arg(lockPath, QString::fromLocal8Bit(std::strerror(lockError)));
+  }
+  QMessageBox::critical(nullptr, "Zandrel", text);
   return 1;
 }
 

@@ -50,6 +50,17 @@ double AutoScale(DesktopScreen screen) {
   return std::clamp(HalfStepBelow(fit), 1.0, kLargestScale);
 }
 
+double FitScaleToScreen(double wanted, std::optional<DesktopScreen> screen) {
+  if (!screen) return wanted;
+  const double largest = AutoScale(*screen);
+  if (wanted <= largest) return wanted;
+  std::fprintf(stderr,
+               "zandrel: --scale %g does not fit the %g x %g screen; the game uses %g, the largest "
+               "that fits\n",
+               wanted, screen->width, screen->height, largest);
+  return largest;
+}
+
 std::optional<std::optional<double>> ParseScale(std::string_view text) {
   if (text == "auto") return std::optional<double>();
   const std::string copy(text);
@@ -75,8 +86,9 @@ std::optional<LayoutScale> ApplyWindowScale(int argc, char** argv) {
     fixed = *parsed;
   }
   if (fixed) {
-    SetQtScale(*fixed);
-    return LayoutScale{*fixed, false};
+    const double scale = FitScaleToScreen(*fixed, ProbeDesktopScreen());
+    SetQtScale(scale);
+    return LayoutScale{scale, false};
   }
   // The player's or the desktop's own Qt scale is already what they chose.
   if (!argument.given && qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return LayoutScale{};

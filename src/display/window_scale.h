@@ -22,6 +22,11 @@ struct DesktopScreen {
 // 1024 × 768 one: the largest half step that keeps the background on the screen, at least 1.
 double AutoScale(DesktopScreen screen);
 
+// A scale the player fixed that would crop the background on the screen gives way, after one
+// line on stderr, to the largest that fits (AutoScale's); one that fits, or any scale when the
+// screen cannot be told, stays as it is.
+double FitScaleToScreen(double wanted, std::optional<DesktopScreen> screen);
+
 // The value of --scale: "auto" (nullopt inside) or a number 1, 1.5, 2 … 8; anything else is no
 // value at all.
 std::optional<std::optional<double>> ParseScale(std::string_view text);

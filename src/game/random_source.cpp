@@ -32,6 +32,13 @@ SeededRandom SeededRandom::FromClock() {
   return SeededRandom(static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(steady) << 1));
 }
 
+SeededRandom SeededRandom::FromState(const State& state) {
+  if (state == State{}) throw std::invalid_argument("a random state of all zeros draws only zeros");
+  SeededRandom random;
+  random.s = state;
+  return random;
+}
+
 std::uint64_t SeededRandom::NextWord() {
   const std::uint64_t result = RotateLeft(s[1] * 5, 7) * 9;
   const std::uint64_t t = s[1] << 17;

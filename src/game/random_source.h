@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 
@@ -16,13 +17,21 @@ class RandomSource {
 // A fast uniform generator, seeded once (from the clock in the program).
 class SeededRandom final : public RandomSource {
  public:
+  // The generator's whole state: the same state gives the same draws from then on.
+  using State = std::array<std::uint64_t, 4>;
+
   explicit SeededRandom(std::uint64_t seed);
   static SeededRandom FromClock();
+  // Goes on from a state saved earlier; an all-zero state, which would draw only zeros, is
+  // refused.
+  static SeededRandom FromState(const State& state);
+  State SavedState() const { return s; }
   int Below(int n) override;
 
  private:
+  SeededRandom() = default;
   std::uint64_t NextWord();
-  std::uint64_t s[4];
+  State s{};
 };
 
 // Draws for tests: each Below(n) takes the next scripted value (which must be below n); once the

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace zandrel {
+#include "game/high_score_ranks.h"
 
-inline constexpr int kHighScoreRanks = 9;
+namespace zandrel {
 
 // The nine ranked results, best first, and the nine display rows of the list that shows them.
 // The rows are the list's texts: they are swapped with their entries and written to the file.

@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,9 @@
 namespace zandrel {
 
 namespace {
+
+// How long a box at start waits for the window to take the screen.
+constexpr int kFitWaitMilliseconds = 3000;
 
 QTimer* MakeTimer(QObject* parent, const char* name, int interval) {
   auto* timer = new QTimer(parent);
@@ -45,6 +49,9 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
   BuildWindow();
   BuildTimers();
   FormCreate();
+  // Key presses and releases are seen whichever widget has the keys: a key pressed during play
+  // is let go in the name box.
+  QApplication::instance()->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -88,6 +95,7 @@ bool TMainForm::event(QEvent* event) {
       StartUp();
       break;
     case QEvent::WindowDeactivate:
+      heldKeys.ReleaseAll();  // what is let go elsewhere is never heard of
       if (activated && modeSwitch.hasExpired()) PauseForAbsence();
       break;
     case QEvent::WindowStateChange:
@@ -99,8 +107,20 @@ bool TMainForm::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) {
+      const int code = GameKeyCode(key->key());
+      event->type() == QEvent::KeyPress ? heldKeys.Press(code) : heldKeys.Release(code);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void TMainForm::PauseForAbsence() {
-  Guarded([this] { game->PauseIfPlaying(); });
+  if (watched) return;
+  Guarded([this] { recorder.PauseIfPlaying(*game); });
 }
 
 // Without a window manager no window is ever activated, so the first show starts up too.
@@ -112,9 +132,32 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::StartUp() {
   if (startedUp) return;
   startedUp = true;
-  if (!createError.isEmpty()) Guarded([this] { ReportError(createError); });
   FormActivate();
   WatchScreen();
+  ReportCreateErrorOnceFitted();
+}
+
+// A box about the high-score file waits until the window has taken the screen, so that it opens
+// over the layout the player will see. A window that keeps its first place (no sound library, or
+// the framed window) has it already; a window manager that never gives the screen has a while.
+void TMainForm::ReportCreateErrorOnceFitted() {
+  if (createError.isEmpty()) return;
+  if (!soundAttached || windowed || FillsItsScreen()) {
+    ReportCreateError();
+    return;
+  }
+  waitingToReport = true;
+  QTimer::singleShot(kFitWaitMilliseconds, this, [this] { ReportCreateError(); });
+}
+
+bool TMainForm::FillsItsScreen() const {
+  return screen() != nullptr && geometry() == screen()->geometry();
+}
+
+void TMainForm::ReportCreateError() {
+  waitingToReport = false;
+  const QString text = std::exchange(createError, QString());
+  if (!text.isEmpty()) Guarded([this, &text] { ReportError(text); });
 }
 
 void TMainForm::FormActivate() {
@@ -132,12 +175,17 @@ void TMainForm::FormActivate() {
     ResetGame();
     game->ResetGame();
     game->StopGame();
+    StartWatching();
   });
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FormResize(width(), height());
+  // Queued: the box runs an event loop of its own, which is no place inside a resize.
+  if (waitingToReport && FillsItsScreen()) {
+    QTimer::singleShot(0, this, [this] { ReportCreateError(); });
+  }
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
@@ -150,6 +198,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     ToggleOptions();
     return;
   }
+  if (WatchSpeedKey(*event)) return;
   const int code = settings.keys.GameKeyCode(GameKeyCode(event->key()),
                                              static_cast<int>(event->nativeScanCode()));
   if (code == 0) {
@@ -164,7 +213,13 @@ void TMainForm::FormKeyDown(int key) {
     ToggleOptions();
     return;
   }
-  Guarded([this, key] { RunMenuEntry(game->FormKeyDown(key)); });
+  Guarded([this, key] {
+    if (watched) {
+      WatchKey(key);
+      return;
+    }
+    RunMenuEntry(recorder.FormKeyDown(*game, key));
+  });
 }
 
 // Tab walks among the name box and the OK buttons only. The window takes the keys back solely
@@ -219,18 +274,30 @@ void TMainForm::ResetGame() {
 void TMainForm::ImageStartClick() {
   Guarded([this] {
     if (panelOk->isHidden()) return;
-    timerCool->stop();
-    highPanel->hide();
-    panelCredit->hide();
-    HidePanel(panelOptions);
-    ResetGame();
-    sound.StopSound(SoundSlot::Music);
-    sound.SetGameRunning(true);
-    sound.PlayOnce(SoundSlot::Start);
-    // A new game's first tick comes one full period after Start, also when a game was running.
-    timerSpel->stop();
+    if (watched) {
+      StartWatching();
+      return;
+    }
+    FinishRecording(ReplayEnd::Restarted);
+    OpenGame();
     game->StartGame();
+    BeginRecording();
   });
+}
+
+// The window's part of starting a game, played or watched: the idle board and the panels go, the
+// music gives way to the start sound.
+void TMainForm::OpenGame() {
+  timerCool->stop();
+  highPanel->hide();
+  panelCredit->hide();
+  HidePanel(panelOptions);
+  ResetGame();
+  sound.StopSound(SoundSlot::Music);
+  sound.SetGameRunning(true);
+  sound.PlayOnce(SoundSlot::Start);
+  // A new game's first tick comes one full period after Start, also when a game was running.
+  timerSpel->stop();
 }
 
 void TMainForm::ImageCreditClick() {
@@ -242,7 +309,10 @@ void TMainForm::Button1Click() {
 }
 
 void TMainForm::ImageQuitClick() {
-  Guarded([this] { close(); });
+  Guarded([this] {
+    leaving = ReplayEnd::Quit;
+    close();
+  });
 }
 
 void TMainForm::TogglePanel(QWidget* panel) {
@@ -294,7 +364,14 @@ void TMainForm::SaveSettings() {
 void TMainForm::TimerSpelTimer() {
   Guarded([this] {
     if (tickObserver) tickObserver();
-    game->TimerSpelTimer();
+    if (watched) {
+      WatchTick();
+      return;
+    }
+    recorder.TimerSpelTimer(*game);
+    if (std::exchange(gameOverInTick, false)) {
+      FinishRecording(game->state.level > kLastLevel ? ReplayEnd::Cleared : ReplayEnd::Lost);
+    }
   });
 }
 
@@ -349,12 +426,11 @@ void TMainForm::SyncView() {
 // A running timer is only started or stopped when its state changes: restarting it every tick
 // would shift its phase.
 void TMainForm::SyncTimers() {
-  if (timerSpel->interval() != game->timerSpel.interval) {
-    timerSpel->setInterval(game->timerSpel.interval);
-  }
-  if (timerSpel->isActive() != game->timerSpel.enabled) {
-    game->timerSpel.enabled ? timerSpel->start() : timerSpel->stop();
-  }
+  // A replay on show runs at its own speed and pauses without the model knowing.
+  const int interval = game->timerSpel.interval / (watched ? watchSpeed : 1);
+  const bool enabled = game->timerSpel.enabled && !watchPaused;
+  if (timerSpel->interval() != interval) timerSpel->setInterval(interval);
+  if (timerSpel->isActive() != enabled) enabled ? timerSpel->start() : timerSpel->stop();
   if (timerScore->isActive() != popup.timerEnabled) {
     popup.timerEnabled ? timerScore->start() : timerScore->stop();
   }
@@ -368,7 +444,8 @@ void TMainForm::SyncSidePanel() {
   gauge->SetValue(game->gauge.Progress());
   gaugeAm->SetValue(game->gaugeAm.Progress());
   gaugeAm->SetForeColor(game->gaugeAmColor == GaugeColor::Yellow ? kYellow : kOlive);
-  if (labelPause->isHidden() == game->paused) labelPause->setVisible(game->paused);
+  const bool paused = game->paused || watchPaused;
+  if (labelPause->isHidden() == paused) labelPause->setVisible(paused);
 }
 
 }  // namespace zandrel

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "assets/picture_store.h"
@@ -20,9 +22,13 @@
 #include "game/game.h"
 #include "game/score_popup.h"
 #include "highscore/high_score_table.h"
+#include "input/held_keys.h"
 #include "input/pad_target.h"
+#include "replay/replay_player.h"
+#include "replay/replay_recorder.h"
 #include "sound/sound_player.h"
 
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QScreen;
@@ -70,6 +76,15 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   // Reads the remembered settings from this file and writes them back to it when they change.
   // Without one nothing is remembered.
   void UseSettingsFile(const QString& path);
+  // Writes a replay of every game that ends into this directory. Without one nothing is recorded.
+  void RecordReplaysIn(std::filesystem::path directory);
+  // Shows this replay instead of a game: its keys and ticks drive the model from the first
+  // activation on. Nothing is written while watching.
+  void WatchReplay(Replay replay);
+  bool Watching() const { return watched.has_value(); }
+  int WatchSpeed() const { return watchSpeed; }
+  // The program was told to stop (a signal): the game ends as if the window were closed.
+  void CloseOnSignal();
   // F11: the full-screen window or an ordinary one with a frame.
   void ToggleWindowed();
   bool Windowed() const { return windowed; }
@@ -97,9 +112,11 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
@@ -108,15 +125,31 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void ReportError(const QString& text);
   void ShowMessageBox(const QString& text);
   void StartUp();
+  void ReportCreateErrorOnceFitted();
+  bool FillsItsScreen() const;
+  void ReportCreateError();
   void FormCreate();
   void RunMenuEntry(MenuEntry entry);
   void SubmitHighScore();
   void RestoreNameEntryControls();
-  int NameLengthShownWhole(int level) const;
+  std::string ResultRow(const QString& name) const;
+  bool RowFitsTheList(const std::string& row) const;
   void ShowHighScoreRows();
   void ShowHighlight();
   void TogglePanel(QWidget* panel);
   void HidePanel(QWidget* panel);
+
+  void OpenGame();
+  void StartWatching();
+  void WatchTick();
+  void WatchKey(int key);
+  bool WatchSpeedKey(const QKeyEvent& event);
+  void BeginRecording();
+  void FinishRecording(ReplayEnd end);
+  void SaveFinishedReplay(const Replay& replay);
+  void ShowReplayMarks();
+  int TableRowOf(const Replay& header) const;
+  void NameAwaitingReplay(const std::string& name, int level, std::int32_t score);
 
   void SyncView();
   void SyncTimers();
@@ -141,6 +174,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void RefitScreen();
   void ShowPictures();
   void PauseForAbsence();
+  void SettleActivation();
   void MusicSwitchToSound();
   bool MusicSwitchedOn() const;
   void SaveSettings();
@@ -155,7 +189,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   PictureStore pictures;
   ScreenScaleFollower scaleFollower;
   int whiteRank = kHighScoreRanks;
+  HeldKeys heldKeys;  // the game's keys held down, wherever the keyboard is
   QString createError;
+  bool waitingToReport = false;  // createError waits for the window to take the screen
   bool startedUp = false;
   bool errorBoxOpen = false;
   int handlerDepth = 0;
@@ -163,6 +199,15 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   bool soundAttached = false;  // the sound library loaded and its voices built
   bool windowed = false;
   QString settingsFile;
+  std::filesystem::path replayDirectory;
+  ReplayRecorder recorder;
+  bool gameOverInTick = false;               // EndGame ran inside the tick now running
+  ReplayEnd leaving = ReplayEnd::Closed;     // why the window closes, for the replay
+  std::optional<Replay> replayAwaitingName;  // a game over whose result is entering the table
+  std::optional<Replay> watched;             // the replay on show instead of a game
+  std::unique_ptr<ReplayCursor> watchCursor;
+  int watchSpeed = 1;  // 1×, 2× or 4×
+  bool watchPaused = false;
   Settings settings;  // the keys and the volumes; the music switch and the mode live above
   QMetaObject::Connection screenWatch;
   // Switching between full screen and a framed window makes the window anew, and the window
@@ -184,6 +229,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   QWidget* highPanel = nullptr;
   QLabel* imageHighScore = nullptr;
   std::array<QLabel*, kHighScoreRanks> rankLabels{};
+  std::array<QLabel*, kHighScoreRanks> replayMarks{};
   QListWidget* highList = nullptr;
   NameBox* hightext = nullptr;
   QWidget* panelOk = nullptr;

@@ -2,7 +2,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
-#include <algorithm>
 
 #include "click_label.h"
 #include "main_form.h"
@@ -21,6 +20,7 @@ const QColor kGrey(128, 128, 128);
 }  // namespace
 
 void TMainForm::EndGame() {
+  gameOverInTick = true;
   Guarded([this] {
     sound.PlayLooped(SoundSlot::Music);
     sound.SetGameRunning(false);
@@ -32,9 +32,9 @@ void TMainForm::EndGame() {
     const int score = point->text().toInt();
     const int level = levelText->text().toInt();
     game->state.level = level;
-    if (!Qualifies(highScores, level, score)) return;
+    if (watched || !Qualifies(highScores, level, score)) return;
     panelOk->hide();
-    hightext->setMaxLength(NameLengthShownWhole(level));
+    heldKeys.HoldBackKeysDown();  // the fire key, say, still held from the last moment of play
     hightext->setEnabled(true);
     hightext->setFocus();
     imageHigh->setEnabled(false);
@@ -42,15 +42,18 @@ void TMainForm::EndGame() {
   });
 }
 
-// The list draws its rows in a fixed pitch between the item margins; the name takes what the
-// result's row leaves of that width.
-int TMainForm::NameLengthShownWhole(int level) const {
+// The result's row with this name, as the table shows it and the file keeps it.
+std::string TMainForm::ResultRow(const QString& name) const {
+  return FormatHighScoreRow(game->state.level, point->text().toStdString(),
+                            name.toUtf8().toStdString());
+}
+
+// The list draws a row's text between the item margins, in its fixed pitch.
+bool TMainForm::RowFitsTheList(const std::string& row) const {
   const int margin =
       highList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, highList) + 1;
   const int room = highList->contentsRect().width() - 2 * margin;
-  const int advance = QFontMetrics(highList->font()).horizontalAdvance(QLatin1Char('M'));
-  const auto row = FormatHighScoreRow(level, point->text().toStdString(), "");
-  return std::max(0, room / std::max(1, advance) - static_cast<int>(row.size()));
+  return QFontMetrics(highList->font()).horizontalAdvance(QString::fromStdString(row)) <= room;
 }
 
 void TMainForm::HightextKeyDown(int key) {
@@ -62,13 +65,12 @@ void TMainForm::HightextKeyDown(int key) {
 // A failed save leaves the new result in the table in memory; name entry closes all the same, so
 // that a second Enter cannot place the result twice.
 void TMainForm::SubmitHighScore() {
-  const std::string scoreText = point->text().toStdString();
-  const std::string name = hightext->text().toUtf8().toStdString();
-  const int level = game->state.level;
-  highScores.entries[kHighScoreRanks - 1] = {level, point->text().toInt()};
-  highScores.rows[kHighScoreRanks - 1] = FormatHighScoreRow(level, scoreText, name);
+  highScores.entries[kHighScoreRanks - 1] = {game->state.level, point->text().toInt()};
+  highScores.rows[kHighScoreRanks - 1] = ResultRow(hightext->text());
   OrderHighScores(highScores);
   ShowHighScoreRows();
+  NameAwaitingReplay(hightext->text().toUtf8().toStdString(), game->state.level,
+                     point->text().toInt());
   highPanel->repaint();
   try {
     SaveHighScores(highScores, dataDirectory);
@@ -122,6 +124,7 @@ void TMainForm::ShowHighScoreRows() {
     QListWidgetItem* item = highList->item(row);
     if (item->text() != text) item->setText(text);
   }
+  ShowReplayMarks();
 }
 
 }  // namespace zandrel

@@ -233,6 +233,15 @@ void TMainForm::BuildHighPanel() {
     rankLabels[rank - 1] = label;
   }
   highList = HighScoreList(panel22);
+  // Beside each row, outside its text: a mark when the row's game has a replay to watch.
+  for (int rank = 1; rank <= kHighScoreRanks; ++rank) {
+    const QString name = QString("ReplayMark%1").arg(rank);
+    const QRect place(357, 48 + kRankTops[rank - 1], 14, 16);
+    replayMarks[rank - 1] = Label(highPanel, name.toLatin1().constData(), place,
+                                  QString::fromUtf8("\u25b6"), Sans(11), kWhite);
+    replayMarks[rank - 1]->setToolTip("This game has a replay: zandrel --replay FILE");
+    replayMarks[rank - 1]->hide();
+  }
 
   Caption(highPanel, "Label12", {96, 207, 46, 16}, tr("Name:"), Sans(13, Bold), kWhite);
   hightext = new NameBox(highPanel);
@@ -240,6 +249,8 @@ void TMainForm::BuildHighPanel() {
   hightext->setGeometry(94, 224, 193, 21);
   hightext->setEnabled(false);
   hightext->onEnter = [this] { HightextKeyDown(Key::Enter); };
+  hightext->fits = [this](const QString& name) { return RowFitsTheList(ResultRow(name)); };
+  hightext->heldKeys = &heldKeys;
   panelOk = Panel(highPanel, "PanelOK", {62, 210, 266, 38}, Qt::black);
   buttonOk = new OkButton(panelOk);
   buttonOk->setObjectName("Buttonok");

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -61,7 +62,18 @@ void TMainForm::ToggleWindowed() {
     ShowInWindowMode();
     raise();
     activateWindow();
+    QTimer::singleShot(kModeSwitchMilliseconds, this, [this] { SettleActivation(); });
   });
+}
+
+// Making the window anew hides it for a moment, and the widgets drop their active window. The
+// window system may hand the keys straight back without a word (openbox does), so the widgets
+// would never hear of the next focus loss: they take the window back as active themselves.
+void TMainForm::SettleActivation() {
+  if (windowHandle() != nullptr && QGuiApplication::focusWindow() == windowHandle() &&
+      QApplication::activeWindow() != this) {
+    QApplication::setActiveWindow(this);
+  }
 }
 
 void TMainForm::WatchScreen() {

@@ -145,6 +145,25 @@ TEST_F(Desktop, F11SwitchesToAFramedWindowOfTheLayoutsSizeAndBack) {
   EXPECT_TRUE(messages.empty());
 }
 
+// F11 makes the window anew; once the switch is over the window is the active one again, so a
+// focus loss after it pauses as any other does.
+TEST_F(Desktop, AfterF11AndBackAFocusLossStillPauses) {
+  OpenWithSettings();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }));
+  StartAndLoad();
+  Key(Qt::Key_F11);
+  QApplication::processEvents();
+  Key(Qt::Key_F11);
+  QTest::qWait(1200);  // past the moment in which the switch itself may take the activation away
+  ASSERT_TRUE(form->isActiveWindow());
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isActiveWindow(); }));
+  EXPECT_TRUE(Paused());
+}
+
 TEST_F(Desktop, TheRememberedSettingsApplyAtTheNextStart) {
   OpenWithSettings();
   Key(Qt::Key_F8);

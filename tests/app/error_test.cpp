@@ -1,5 +1,7 @@
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -28,6 +30,39 @@ TEST_F(Errors, ABrokenSoundLibraryIsReportedAndTheWindowStaysAsMade) {
   EXPECT_EQ(sound.calls, (std::vector<std::string>{"load"}));  // no voices, no music
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(form->geometry(), QRect(153, 207, 792, 574));
+}
+
+// A box at start opens over the window as the player will see it: filled to the screen once the
+// sound library is in, at its first size and place when the library cannot be loaded.
+TEST_F(Errors, AStartUpBoxOpensOverTheWindowAsItStays) {
+  struct Case {
+    const char* soundLibrary;
+    bool fillsTheScreen;
+  };
+  const Case cases[] = {{nullptr, true}, {"this is not a sound library", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.soundLibrary != nullptr ? "broken sound library" : "sound library in place");
+    if (c.soundLibrary != nullptr) WriteFile("sndfx.sdl", c.soundLibrary);
+    WriteFile("highscr.qwe", "x\r\n");
+    form = std::make_unique<TMainForm>(sound, dir.path().toStdString(),
+                                       std::make_unique<ScriptedRandom>(0));
+    std::vector<QRect> under;
+    form->messageBox = [&](const QString& text) {
+      messages.push_back(text);
+      under.push_back(form->geometry());
+    };
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      return !under.empty() && under.size() == messages.size() &&
+             messages.size() == (c.fillsTheScreen ? 1u : 2u);
+    }));
+    const QRect expected =
+        c.fillsTheScreen ? form->screen()->geometry() : QRect(153, 207, 792, 574);
+    for (const QRect& geometry : under) EXPECT_EQ(geometry, expected);
+    EXPECT_TRUE(messages.back() == "'x' is not a valid integer value.")
+        << messages.back().toStdString();
+    messages.clear();
+  }
 }
 
 TEST_F(Errors, AMalformedHighScoreFileIsReportedAndTheGameStillStarts) {

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QTest>
 
 #include <csignal>
 
+#include "highscore/high_score_table.h"
 #include "window_fixture.h"
 
 namespace zandrel::testing {
@@ -195,6 +197,87 @@ TEST_F(HighScoreFlow, TheNameBoxRefusesControlCharactersAndKeepsOtherText) {
   EXPECT_EQ(NameBox()->text(), QString::fromUtf8("Åsa"));
   Key(Qt::Key_Return);
   EXPECT_NE(ReadFile("highscr.qwe").find("Points  \xC3\x85sa\r\n"), std::string::npos);
+}
+
+// The fire key held down at the end of a game repeats into the name box: neither its repeats nor
+// any blank typed at the front of the name reach the name. An arrow held from play moves nothing.
+TEST_F(HighScoreFlow, KeysHeldSincePlayAndLeadingBlanksTypeNothing) {
+  Open();
+  StartAndLoad();
+  QTest::keyPress(form.get(), Qt::Key_Space);
+  QTest::keyPress(form.get(), Qt::Key_Left);
+  form->Model().state.level = 51;
+  form->Model().state.loadPending = 1;
+  Tick();
+  ASSERT_EQ(form->focusWidget(), NameBox());
+  auto repeat = [this](Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+    QApplication::sendEvent(NameBox(), &press);
+  };
+  for (int k = 0; k < 3; ++k) repeat(Qt::Key_Space, " ");
+  EXPECT_EQ(NameBox()->text(), "");
+  QTest::keyRelease(NameBox(), Qt::Key_Space);
+  QTest::keyClick(NameBox(), Qt::Key_Space);  // let go and pressed again: still a leading blank
+  EXPECT_EQ(NameBox()->text(), "");
+  QTest::keyClicks(NameBox(), "Ann B");
+  repeat(Qt::Key_Left, "");
+  EXPECT_EQ(NameBox()->cursorPosition(), 5) << "the held arrow moves nothing";
+  QTest::keyRelease(NameBox(), Qt::Key_Left);
+  QTest::keyClick(NameBox(), Qt::Key_Left);
+  EXPECT_EQ(NameBox()->cursorPosition(), 4);
+  NameBox()->setText("  Cy");  // pasted or set: the front blanks go all the same
+  EXPECT_EQ(NameBox()->text(), "Cy");
+  NameBox()->setText("Ann B");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Row(0).toStdString(), "51  Level  1000 Points  Ann B");
+}
+
+// What the player sees typed is what the row shows and the file keeps: the box stops taking
+// characters once the name would no longer fit its row, wide characters and pastes included.
+TEST_F(HighScoreFlow, TheNameBoxTakesNoMoreThanItsRowShows) {
+  const QString names[] = {
+      "Newcomer10 and more letters than fit", QString(40, QChar(0x6F22)),  // wide ideographs
+      QString::fromUtf8("\xF0\x9F\x98\x80").repeated(30),  // beyond the 16-bit range
+      QString(30, QChar(0xFDFA)),                          // one very wide ligature
+  };
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    Open();
+    FinishLastLevel();
+    auto* list = Find<QListWidget>("HighList");
+    const QFontMetrics metrics(list->font());
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int room = list->contentsRect().width() - 2 * margin;
+    auto width = [&](const QString& typed) {
+      return metrics.horizontalAdvance(
+          QString::fromStdString(FormatHighScoreRow(51, "1000", typed.toStdString())));
+    };
+    const QList<uint> characters = name.toUcs4();
+    QString longest;
+    for (const uint c : characters) {
+      QString more = longest;
+      more.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
+      if (width(more) > room) break;
+      longest = more;
+    }
+    ASSERT_FALSE(longest.isEmpty());
+    ASSERT_LT(longest.size(), name.size()) << "the name is longer than its row";
+
+    for (const uint c : characters) {  // typed one character at a time
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                      QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
+      QApplication::sendEvent(NameBox(), &press);
+    }
+    EXPECT_EQ(NameBox()->text(), longest);
+    NameBox()->clear();
+    QApplication::clipboard()->setText(name);
+    NameBox()->paste();
+    EXPECT_EQ(NameBox()->text(), longest) << "a paste keeps as much as fits";
+    Key(Qt::Key_Return);
+    EXPECT_LE(metrics.horizontalAdvance(Row(0)), room);
+    EXPECT_TRUE(Row(0).endsWith("Points  " + longest)) << Row(0).toStdString();
+    RemoveFile("highscr.qwe");
+  }
 }
 
 TEST_F(HighScoreFlow, TheHighlightWalksDownTheRanks) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 namespace zandrel::testing {
@@ -41,6 +43,37 @@ TEST(WindowScale, TheOptionTakesAutoOrAHalfStep) {
   EXPECT_EQ(*ParseScale("1.5"), 1.5);
   for (const char* bad : {"", "0", "0.5", "1.25", "9", "two", "2x", "-1", "nan", "inf"}) {
     EXPECT_FALSE(ParseScale(bad).has_value()) << bad;
+  }
+}
+
+// A fixed scale larger than the screen holds would crop the layout: it gives way to the largest
+// that fits, and says so in one line.
+TEST(WindowScale, AFixedScaleLargerThanTheScreenIsClampedWithOneLine) {
+  struct Case {
+    double wanted;
+    std::optional<DesktopScreen> screen;
+    double scale;
+  };
+  const Case cases[] = {
+      {3, DesktopScreen{1024, 768}, 1},
+      {2, DesktopScreen{1920, 1080}, 1.5},
+      {8, DesktopScreen{3840, 2160}, 3},
+      {1.5, DesktopScreen{1920, 1080}, 1.5},
+      {1, DesktopScreen{640, 480}, 1},
+      {2, DesktopScreen{2560, 1440}, 2},
+      {4, std::nullopt, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "--scale " << c.wanted);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(FitScaleToScreen(c.wanted, c.screen), c.scale);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (c.scale < c.wanted) {
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+      EXPECT_NE(said.find("--scale"), std::string::npos) << said;
+    } else {
+      EXPECT_EQ(said, "");
+    }
   }
 }
 

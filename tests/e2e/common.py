@@ -8,13 +8,13 @@ from harness import wait_until
 from layout import Layout
 
 
-def start_idle(s, levels="shipped", sounds=True):
+def start_idle(s, levels="shipped", sounds=True, args=()):
     """Starts the game and waits for its maximised window; returns the layout."""
     if levels == "shipped":
         s.install_shipped_levels()
     if sounds:
         s.install_sounds()
-    s.launch()
+    s.launch(args=args)
     window = s.wait_maximised(15)
     s.report.require(window is not None, "the window is maximised to fill the screen",
                      describe_windows(s))

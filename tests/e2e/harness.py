@@ -193,15 +193,15 @@ class Session:
 
     # --- the game -------------------------------------------------------------------------------
 
-    def launch(self, wrapper=()):
+    def launch(self, wrapper=(), args=()):
         # The game's own English, whatever the machine speaks: the checks read its texts.
         env = dict(self.env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio_path,
                    XDG_CONFIG_HOME=os.path.join(self.out, "config"), LC_ALL="C")
         env.pop("LANGUAGE", None)
         log = open(os.path.join(self.out, "game.log"), "w")
         self.launched_at = time.monotonic()
-        self.game = subprocess.Popen(list(wrapper) + [self.game_binary], cwd=self.work, env=env,
-                                     stdout=log, stderr=log)
+        self.game = subprocess.Popen(list(wrapper) + [self.game_binary] + list(args),
+                                     cwd=self.work, env=env, stdout=log, stderr=log)
         self.procs.append(self.game)
         return self.game
 

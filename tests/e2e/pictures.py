@@ -1,6 +1,7 @@
 """Pictures: writing PNG files, telling what a board cell shows, comparing screen areas and
 reading text with tesseract."""
 
+import os
 import struct
 import subprocess
 import zlib
@@ -114,8 +115,10 @@ def ocr(image, x, y, w, h, path_stem, digits=False, scale=3, invert=None):
     png = path_stem + ".png"
     write_png(png, w * scale, h * scale, b"".join(rows), channels=1)
     mode = ["--psm", "7", "-c", "tessedit_char_whitelist=0123456789"] if digits else ["--psm", "6"]
-    result = subprocess.run(["tesseract", png, "stdout", *mode],
-                            capture_output=True, text=True)
+    # One thread: the suite runs many scenarios at once, and tesseract's own threads spin while
+    # they wait for a core, which turned a two-second read into minutes on a busy machine.
+    result = subprocess.run(["tesseract", png, "stdout", *mode], capture_output=True, text=True,
+                            env=dict(os.environ, OMP_THREAD_LIMIT="1"))
     text = result.stdout.strip()
     for curly, plain in (("\u2018", "'"), ("\u2019", "'"), ("\u201c", '"'), ("\u201d", '"')):
         text = text.replace(curly, plain)

@@ -22,13 +22,7 @@ def focus_loss(s):
     common.start_game(s, lay)
     time.sleep(1.0)
     r.require(not common.pause_label_lit(s.grab(), lay), "the game is playing")
-    # Below the side panel, clear of the board and the pause label.
-    other = subprocess.Popen(["xmessage", "-geometry", "200x60+760+600", "another window"],
-                             env=s.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    s.procs.append(other)
-    window = wait_until(lambda: s.x.find("xmessage"), 5)
-    r.require(window is not None, "another window opens")
-    s.xdotool("windowactivate", "--sync", str(window[0]))
+    other_window_takes_focus(s)
     paused = common.wait_for_board(s, lay, lambda im: common.pause_label_lit(im, lay), 3)
     r.expect(paused is not None, "the pause label shows when the other window takes the focus")
     first = s.screenshot("focus-lost")
@@ -46,6 +40,44 @@ def focus_loss(s):
     resumed = s.screenshot("resumed")
     r.expect(not common.pause_label_lit(resumed, lay), "P resumes")
     r.expect(not same_board(back, resumed, lay), "the enemies move again")
+
+
+def other_window_takes_focus(s):
+    """Opens a small window below the side panel, clear of the board and the pause label, and
+    activates it; returns it."""
+    other = subprocess.Popen(["xmessage", "-geometry", "200x60+760+600", "another window"],
+                             env=s.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    s.procs.append(other)
+    window = wait_until(lambda: s.x.find("xmessage"), 5)
+    s.report.require(window is not None, "another window opens")
+    s.xdotool("windowactivate", "--sync", str(window[0]))
+    return window[0]
+
+
+def focus_loss_after_f11(s):
+    """F11 to a framed window and back to full screen during play: the next focus loss pauses
+    all the same."""
+    lay = common.start_idle(s)
+    r = s.report
+    common.start_game(s, lay)
+    s.key("F11")
+    framed = wait_until(lambda: (lambda w: w if w and s.x.geometry(w)[2:] == (1008, 720)
+                                 else None)(s.main_window(0)), 5)
+    r.require(framed is not None, "F11 gives a framed window", common.describe_windows(s))
+    r.require(wait_until(lambda: s.x.input_focus() == framed, 5), "the framed window has the keys",
+              f"focus 0x{s.x.input_focus():x}")
+    s.key("F11")
+    full = s.wait_maximised(5)
+    r.require(full is not None, "F11 fills the screen again", common.describe_windows(s))
+    r.require(wait_until(lambda: s.x.input_focus() == full, 5), "the full-screen window has the keys",
+              f"focus 0x{s.x.input_focus():x}")
+    # Past the moment in which the switch itself may take the activation away.
+    time.sleep(1.5)
+    r.require(not common.pause_label_lit(s.grab(), lay), "the game is playing")
+    other_window_takes_focus(s)
+    paused = common.wait_for_board(s, lay, lambda im: common.pause_label_lit(im, lay), 3)
+    r.expect(paused is not None, "the pause label shows when the other window takes the focus")
+    s.screenshot("focus-lost-after-f11")
 
 
 def background_box(image):
@@ -106,6 +138,20 @@ def scale_on(scale):
         play = s.screenshot("play-%dx%d" % s.size)
         crisp_edges(s, play, box, scale)
     return scenario
+
+
+def scale_too_large(s):
+    """--scale 3 on a 1024 x 768 screen would crop the layout: the game takes the largest scale
+    that fits, 1, and says so in one line on stderr."""
+    common.start_idle(s, args=("--scale", "3"))
+    r = s.report
+    time.sleep(0.8)
+    box = background_box(s.screenshot("scale-3-on-1024x768"))
+    r.expect(box == (112, 64, 911, 703), "the background shows whole, centred at scale 1",
+             str(box))
+    with open(os.path.join(s.out, "game.log")) as f:
+        said = [line for line in f.read().splitlines() if "--scale" in line]
+    r.expect(len(said) == 1, "one line on stderr says so", repr(said))
 
 
 def two_monitors(s):
@@ -181,6 +227,6 @@ def remembered(s):
     s.screenshot("full-screen-again")
 
 
-SCENARIOS = {"focus-loss": focus_loss, "scale-1920": scale_on(1.5), "scale-3840": scale_on(3.0),
+SCENARIOS = {"focus-loss": focus_loss, "focus-loss-after-f11": focus_loss_after_f11, "scale-1920": scale_on(1.5), "scale-3840": scale_on(3.0),
              "screen-change": screen_change, "two-monitors": two_monitors,
-             "remembered": remembered}
+             "remembered": remembered, "scale-too-large": scale_too_large}

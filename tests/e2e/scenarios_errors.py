@@ -53,8 +53,12 @@ def broken_high_scores(s):
     s.install_sounds()
     s.write_file("highscr.qwe", b"abc\r\n" + b"0\r\n" * 17 + b"row\r\n" * 9)
     s.launch()
-    text = read_box(s, "high-score-error")
     r = s.report
+    r.require(s.message_box(10) is not None, "a message box opens", common.describe_windows(s))
+    main = s.main_window(0)
+    r.expect(main is not None and s.x.geometry(main) == (0, 0) + s.size,
+             "it opens over the window that already fills the screen", common.describe_windows(s))
+    text = read_box(s, "high-score-error")
     r.expect("'abc' is not a valid integer value." in text, "a malformed high-score file is reported",
              repr(text))
     window = s.wait_maximised(10)

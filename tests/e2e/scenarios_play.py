@@ -157,4 +157,26 @@ def game_over(s):
              "the next start shows the new row in the table")
 
 
-SCENARIOS = {"game": game, "pause": pause, "game-over": game_over}
+def fire_held_at_the_end(s):
+    """The player holds the space bar down as the game ends: its repeats type nothing into the
+    name box, and the saved name starts with what was typed after it."""
+    lay = start_fixture(s, "ambush.qwe", levels=(1,))
+    r = s.report
+    s.key("F1")
+    s.xdotool("keydown", "space")
+    over = common.wait_for_board(s, lay, lambda im: common.name_entry_open(im, lay), 60, 0.2)
+    r.require(over is not None, "enemy fire ends the game and opens the name entry")
+    time.sleep(1.0)  # the held key repeats into the open name box
+    s.screenshot("space-still-held")
+    s.xdotool("keyup", "space")
+    s.type_text("Ada")
+    s.key("Return")
+    path = os.path.join(s.work, "highscr.qwe")
+    r.require(wait_until(lambda: os.path.exists(path), 3), "highscr.qwe is written")
+    rows = [line for line in open(path, "rb").read().split(b"\r\n") if b"Points" in line]
+    r.expect(any(row.endswith(b" Points  Ada") for row in rows),
+             "the saved name is the one typed, with no blank in front", repr(rows[:1]))
+
+
+SCENARIOS = {"game": game, "pause": pause, "game-over": game_over,
+             "fire-held-at-the-end": fire_held_at_the_end}

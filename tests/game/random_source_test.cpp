@@ -36,6 +36,15 @@ TEST(SeededRandomTest, TheSameSeedGivesTheSameDraws) {
   EXPECT_GT(differences, 90);
 }
 
+TEST(SeededRandomTest, ASavedStateGoesOnWithTheSameDraws) {
+  SeededRandom original(99);
+  for (int i = 0; i < 37; ++i) original.Below(616);
+  SeededRandom resumed = SeededRandom::FromState(original.SavedState());
+  for (int i = 0; i < 200; ++i)
+    ASSERT_EQ(resumed.Below(1000), original.Below(1000)) << "draw " << i;
+  EXPECT_THROW(SeededRandom::FromState({}), std::invalid_argument);
+}
+
 TEST(SeededRandomTest, AnEmptyRangeIsAnError) {
   SeededRandom random(1);
   EXPECT_THROW(random.Below(0), std::logic_error);

@@ -101,6 +101,18 @@ class Launcher(Harness):
             self.assertEqual(self.launch(*args).returncode, 0)
             self.assertEqual(self.recorded()[1:], ["--scale", args[-1].split("=")[-1]])
 
+    def test_a_replay_is_passed_on_as_an_absolute_path(self):
+        caller = os.path.join(self.tmp, "caller")
+        os.makedirs(caller)
+        for args, expected in ((["--replay", "mine.rpl"], os.path.join(caller, "mine.rpl")),
+                               (["--replay=sub/x.rpl"], os.path.join(caller, "sub/x.rpl")),
+                               (["--replay", "/abs/y.rpl"], "/abs/y.rpl")):
+            result = subprocess.run([self.script, *args], env=self.env, cwd=caller,
+                                    capture_output=True, text=True, timeout=20)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(self.recorded(), [self.work, "--replay", expected])
+        self.assertEqual(self.launch("--replay").returncode, 2)
+
     def test_the_game_runs_in_the_working_directory_linked_to_the_data(self):
         self.assertEqual(self.launch().returncode, 0)
         self.assertEqual(self.recorded(), [self.work])

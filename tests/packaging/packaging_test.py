@@ -30,12 +30,13 @@ LAUNCHER = "/usr/games/zandrel"
 # What the installed tree must hold, package by package (dpkg -c shows these with a leading '.').
 EXPECTED = {
     "zandrel": ["/usr/games/zandrel", "/usr/games/zandrel-levels", "/usr/games/zandrel-sounds",
-                "/usr/lib/games/zandrel/zandrel",
+                "/usr/games/zandrel-replay", "/usr/lib/games/zandrel/zandrel",
                 f"/usr/share/applications/{APP_ID}.desktop",
                 f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
                 f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
                 "/usr/share/man/man6/zandrel.6.gz", "/usr/share/man/man6/zandrel-levels.6.gz",
-                "/usr/share/man/man6/zandrel-sounds.6.gz", "/usr/share/doc/zandrel/copyright"]
+                "/usr/share/man/man6/zandrel-sounds.6.gz", "/usr/share/man/man6/zandrel-replay.6.gz",
+                "/usr/share/doc/zandrel/copyright"]
     + [f"/usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png"
        for n in (16, 22, 24, 32, 48, 64, 128, 256, 512)],
     "zandrel-data": [f"/usr/share/games/zandrel/b{n}.qwe" for n in range(1, 51)]

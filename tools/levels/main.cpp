@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game_record.h"
 #include "level_checker.h"
 #include "level_run.h"
 #include "play_report.h"
+#include "replay/replay_file.h"
 #include "template_pack.h"
 
 namespace {
@@ -23,11 +25,15 @@ constexpr std::string_view kUsage =
     "                           [--human | --reaction TICKS]\n"
     "       zandrel-levels watch DIR LEVEL [--seed S] [--every K] [--ticks LIMIT]\n"
     "                           [--human | --reaction TICKS]\n"
+    "       zandrel-levels record DIR FILE [--seed S] [--idle STEPS] [--ticks LIMIT]\n"
+    "                           [--reaction TICKS]\n"
     "new writes a template pack of fifty levels to edit into DIR.\n"
     "check prints every fault as file:line:column: message and fails if there is one.\n"
     "play fails when a level is cleared in fewer than 3 of 5 runs; watch prints the board.\n"
     "--human plays like a person: it sees the board 3 ticks (300 ms) late and presses one key\n"
-    "a tick; --reaction sets that delay. Its table is for reading: it never fails.\n";
+    "a tick; --reaction sets that delay. Its table is for reading: it never fails.\n"
+    "record plays a whole game like a person after STEPS steps of the idle board and writes\n"
+    "its replay to FILE; a game still going after LIMIT ticks is quit.\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -61,6 +67,7 @@ struct PlayOptions {
   int last = zandrel::kLastLevel;
   int ticks = zandrel::kDefaultTickLimit;
   int every = 50;
+  int idle = 50;  // steps of the idle board before a recorded game starts
   int seed = 1;
   std::string csv;
   zandrel::Reaction reaction;
@@ -99,6 +106,8 @@ bool ParseOptions(const std::vector<std::string>& args, std::size_t from, PlayOp
       options.seeds = *number;
     } else if (number && name == "--ticks" && *number > 0) {
       options.ticks = *number;
+    } else if (number && name == "--idle") {
+      options.idle = *number;
     } else if (number && name == "--every" && *number > 0) {
       options.every = *number;
     } else if (number && name == "--reaction") {
@@ -160,6 +169,24 @@ int Watch(const std::vector<std::string>& args) {
   return run.cleared ? 0 : 1;
 }
 
+int Record(const std::vector<std::string>& args) {
+  PlayOptions options;
+  if (args.size() < 2 || !ParseOptions(args, 2, options)) return Usage();
+  const zandrel::Replay replay =
+      zandrel::RecordGame(args[0], static_cast<std::uint64_t>(options.seed), options.idle,
+                          options.ticks, options.reaction.value_or(zandrel::kHumanReaction));
+  std::ofstream out(args[1], std::ios::binary);
+  out << zandrel::WriteReplay(replay);
+  out.close();
+  if (!out) {
+    std::cerr << "cannot write " << args[1] << '\n';
+    return 1;
+  }
+  std::cout << "level " << replay.level << ", score " << replay.score << ", " << replay.ticks
+            << " ticks\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,5 +198,6 @@ int main(int argc, char** argv) {
   if (command == "check") return Check(args);
   if (command == "play") return Play(args);
   if (command == "watch") return Watch(args);
+  if (command == "record") return Record(args);
   return Usage();
 }

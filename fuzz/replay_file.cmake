@@ -1,0 +1,1 @@
+zandrel_fuzz_target(replay_file LIBS zandrel_replay)
