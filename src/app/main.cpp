@@ -46,20 +46,36 @@ std::optional<std::string> ReplayArgument(int argc, char** argv) {
   return std::nullopt;
 }
 
+// Reads the replay the command line names, if any; false once one line has said why it cannot.
+bool ReadReplayArgument(int argc, char** argv, std::optional<zandrel::Replay>& replay) {
+  const auto file = ReplayArgument(argc, argv);
+  if (!file) return true;
+  try {
+    replay = zandrel::ReadReplayFile(*file);
+  } catch (const zandrel::ReplayError& e) {
+    std::fprintf(stderr, "zandrel: %s: %s\n", zandrel::EscapeForTerminal(*file).c_str(), e.what());
+    return false;
+  }
+  return true;
+}
+
+// The audio device, or nullptr once a box has said why there is none.
+std::unique_ptr<zandrel::SoundBank> OpenSound() {
+  try {
+    return std::make_unique<zandrel::SoundBank>();
+  } catch (const std::exception& e) {
+    zandrel::ShowErrorBox(
+        nullptr, zandrel::WithFinalPeriod(zandrel::TranslatedMessage(QString::fromUtf8(e.what()))));
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc == 2 && std::string_view(argv[1]) == "--probe-audio") return ProbeAudio();
   std::optional<zandrel::Replay> replay;
-  if (const auto file = ReplayArgument(argc, argv)) {
-    try {
-      replay = zandrel::ReadReplayFile(*file);
-    } catch (const zandrel::ReplayError& e) {
-      std::fprintf(stderr, "zandrel: %s: %s\n", zandrel::EscapeForTerminal(*file).c_str(),
-                   e.what());
-      return 2;
-    }
-  }
+  if (!ReadReplayArgument(argc, argv, replay)) return 2;
   const std::optional<zandrel::LayoutScale> scale = zandrel::ApplyWindowScale(argc, argv);
   if (!scale) return 2;
   const std::optional<std::string> language = zandrel::LanguageOfRun(argc, argv);
@@ -92,14 +108,8 @@ int main(int argc, char* argv[]) {
   // may set up its device on a thread of its own. Declared first, it is also shut down last.
   zandrel::GamePad gamePad;
 
-  std::unique_ptr<zandrel::SoundBank> sound;
-  try {
-    sound = std::make_unique<zandrel::SoundBank>();
-  } catch (const std::exception& e) {
-    zandrel::ShowErrorBox(
-        nullptr, zandrel::WithFinalPeriod(zandrel::TranslatedMessage(QString::fromUtf8(e.what()))));
-    return 1;
-  }
+  const std::unique_ptr<zandrel::SoundBank> sound = OpenSound();
+  if (!sound) return 1;
   std::unique_ptr<zandrel::RandomSource> random;
   if (replay)
     random =
