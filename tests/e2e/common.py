@@ -1,8 +1,6 @@
 """Steps that several scenarios share: starting the game to its idle screen, telling whether
 the board twinkles, a panel is shown or a label is lit."""
 
-import time
-
 import pictures
 from harness import wait_until
 from layout import Layout
@@ -15,19 +13,31 @@ def start_idle(s, levels="shipped", sounds=True, args=()):
     if sounds:
         s.install_sounds()
     s.launch(args=args)
+    started_up(s)
     window = s.wait_maximised(15)
     s.report.require(window is not None, "the window is maximised to fill the screen",
                      describe_windows(s))
     s.window = window
-    if not s.wm:
-        s.focus(window)  # without a window manager nobody hands out the keyboard focus
-    else:
-        # Keys typed before the window manager has handed the new window the focus would go
-        # elsewhere; on a busy machine that moment can come well after the window is mapped.
-        focused = wait_until(lambda: s.x.input_focus() == window, 5)
-        s.report.require(focused, "the window manager gives the window the keyboard focus",
-                         f"focus 0x{s.x.input_focus():x}")
+    take_keys(s, window)
     return Layout(*s.size)
+
+
+def started_up(s):
+    """Waits until the game has started up, which it does once its window is shown: it opens
+    its sound then (the capture begins) and takes its window mode, which can make the window
+    anew. A key that came before would find it not started."""
+    s.report.require(wait_until(lambda: s.audio_seconds() > 0, 15), "the game starts its sound")
+
+
+def take_keys(s, window):
+    """Gives the window the keyboard focus and waits until it has it: keys typed before would go
+    elsewhere. Without a window manager nobody hands out the focus; with one, the moment it does
+    can come well after the window is mapped on a busy machine."""
+    s.report.require(window is not None, "a game window is there", describe_windows(s))
+    if not s.wm:
+        s.focus(window)
+    s.report.require(s.wait_keys(window), "the window has the keyboard focus",
+                     f"focus 0x{s.x.input_focus():x}, window 0x{window:x}")
 
 
 def start_game(s, lay):
@@ -120,5 +130,19 @@ def music_level(s, start, end):
     return cap.rms(start, end)
 
 
-def settle(seconds):
-    time.sleep(seconds)
+def idle_drawn(s, lay, timeout=10):
+    """Waits until the background picture is drawn left of the menu column; returns the
+    picture, the last one looked at if it never is."""
+    last = {}
+
+    def drawn():
+        last["image"] = s.grab()
+        return pictures.fraction(last["image"], *lay.at(2, 2), 10, 600, not_dark) > 0.95
+    wait_until(drawn, timeout, 0.05)
+    return last["image"]
+
+
+def board_moves(s, lay, image, timeout=3):
+    """Waits until the board differs from an earlier picture (the enemies move); returns the new
+    picture, or None."""
+    return wait_for_board(s, lay, lambda im: changes(image, im, lay)[0] is not None, timeout)

@@ -5,6 +5,7 @@ output directory (screenshots, audio, the game's own output, a report) for a per
 import os
 import shutil
 import subprocess
+import tempfile
 import time
 import traceback
 import wave
@@ -61,7 +62,8 @@ class Report:
 
 
 def wait_until(condition, timeout, interval=0.02):
-    """Polls condition until it returns something true; returns that, or None at the timeout."""
+    """Polls condition until it returns something true; returns that, or None at the timeout.
+    Scenarios wait through this (or holds) for what they need, never for a fixed time."""
     deadline = time.monotonic() + timeout
     while True:
         value = condition()
@@ -70,6 +72,41 @@ def wait_until(condition, timeout, interval=0.02):
         if time.monotonic() >= deadline:
             return None
         time.sleep(interval)
+
+
+def holds(condition, seconds, interval=0.05):
+    """Whether condition stays true for the whole of some seconds; False at its first lapse.
+    For what must last (a frozen board, a walk that has ended), not for waiting."""
+    end = time.monotonic() + seconds
+    while True:
+        if not condition():
+            return False
+        if time.monotonic() >= end:
+            return True
+        time.sleep(interval)
+
+
+def settled(look, quiet, timeout):
+    """Waits until what look() returns stays the same for quiet seconds (a picture that is
+    drawn in full); returns it, or None at the timeout."""
+    def still():
+        first = look()
+        return first if holds(lambda: look() == first, quiet) else None
+    return wait_until(still, timeout, 0)
+
+
+def private_dir(parent, name):
+    """A directory of mode 700 under parent, made when missing."""
+    path = os.path.join(parent, name)
+    os.makedirs(path, mode=0o700, exist_ok=True)
+    os.chmod(path, 0o700)
+    return path
+
+
+def socket_root():
+    """A fresh private directory in /tmp for a run's sockets. A socket's name holds at most 107
+    bytes, which a path under the build tree can pass; /tmp/zandrel-XXXXXXXX leaves room."""
+    return tempfile.mkdtemp(prefix="zandrel-", dir="/tmp")
 
 
 def run_scenario(session, scenario):
@@ -109,6 +146,12 @@ class Session:
         self.audio_path = os.path.join(self.out, "audio.raw")
         self.shots = 0
         self.x = None
+        self.sockets = socket_root()
+
+    def socket_dir(self, name):
+        """A private directory for sockets (a runtime directory, a sound server's), removed when
+        the session closes."""
+        return private_dir(self.sockets, name)
 
     # --- the X server -------------------------------------------------------------------------
 
@@ -137,7 +180,9 @@ class Session:
             number += chunk
         os.close(read_end)
         self.display = int(number)
-        self.env = dict(os.environ, DISPLAY=f":{self.display}")
+        # The game's own socket goes to its runtime directory when that is private.
+        self.env = dict(os.environ, DISPLAY=f":{self.display}",
+                        XDG_RUNTIME_DIR=self.socket_dir("runtime"))
         self.env.pop("XAUTHORITY", None)
         self.x = xclient.connect(self.display)
         if self.wm:
@@ -205,6 +250,15 @@ class Session:
         self.procs.append(self.game)
         return self.game
 
+    def wait_keys(self, window, timeout=5):
+        """Waits until the window holds the keyboard focus, so that the keys typed next reach
+        it; True when it does."""
+        return wait_until(lambda: self.x.input_focus() == window, timeout) is not None
+
+    def wait_audio(self, seconds, timeout=10):
+        """Waits until the game has played some seconds of audio in all: a mark of the capture."""
+        return wait_until(lambda: self.audio_seconds() >= seconds, timeout) is not None
+
     def game_windows(self, viewable=True):
         return self.x.find(TITLE, viewable=viewable)
 
@@ -265,7 +319,8 @@ class Session:
         self.report.note(f"click at ({x}, {y})")
         # A move onto the spot where the pointer already is never ends with --sync.
         self.xdotool("mousemove", str(x), str(y))
-        time.sleep(0.05)
+        if not wait_until(lambda: self.x.pointer() == (x, y), 2):
+            self.report.note(f"the pointer is at {self.x.pointer()}, not at ({x}, {y})")
         self.xdotool("click", "1")
 
     # --- screen ---------------------------------------------------------------------------------
@@ -325,4 +380,5 @@ class Session:
         processes.stop_all(self.procs, 1)
         if self.x:
             self.x.close()
+        shutil.rmtree(self.sockets, ignore_errors=True)
         self.keep_audio_as_wav()

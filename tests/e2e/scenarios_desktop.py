@@ -3,11 +3,10 @@ screen changes size, and the layout's scale on large screens, judged by its pixe
 
 import os
 import subprocess
-import time
 
 import common
 import pictures
-from harness import wait_until
+from harness import holds, wait_until
 
 
 def same_board(a, b, lay):
@@ -20,26 +19,32 @@ def focus_loss(s):
     lay = common.start_idle(s)
     r = s.report
     common.start_game(s, lay)
-    time.sleep(1.0)
-    r.require(not common.pause_label_lit(s.grab(), lay), "the game is playing")
+    r.require(common.board_moves(s, lay, s.grab()) is not None, "the game plays (the enemies move)")
+    r.require(not common.pause_label_lit(s.grab(), lay), "the game is not paused")
     other_window_takes_focus(s)
     paused = common.wait_for_board(s, lay, lambda im: common.pause_label_lit(im, lay), 3)
     r.expect(paused is not None, "the pause label shows when the other window takes the focus")
     first = s.screenshot("focus-lost")
-    time.sleep(1.2)
-    second = s.screenshot("still-frozen")
-    r.expect(same_board(first, second, lay), "the board is frozen")
+    r.expect(holds(lambda: same_board(first, s.grab(), lay), 1.2), "the board is frozen")
+    s.screenshot("still-frozen")
 
     s.xdotool("windowactivate", "--sync", str(s.window))
-    time.sleep(0.8)
-    back = s.screenshot("back")
+    r.require(s.wait_keys(s.window), "the game window has the keyboard focus again")
+    last = {}
+
+    def still_paused():
+        last["image"] = s.grab()
+        return common.pause_label_lit(last["image"], lay) and same_board(first, last["image"], lay)
+    holds(still_paused, 0.8)  # ends at the first picture that differs
+    back = s.keep(last["image"], "back")
     r.expect(common.pause_label_lit(back, lay), "coming back leaves the game paused")
     r.expect(same_board(first, back, lay), "and the board still frozen")
     s.key("p")
-    time.sleep(1.2)
-    resumed = s.screenshot("resumed")
-    r.expect(not common.pause_label_lit(resumed, lay), "P resumes")
-    r.expect(not same_board(back, resumed, lay), "the enemies move again")
+    resumed = common.wait_for_board(s, lay, lambda im: not common.pause_label_lit(im, lay), 3)
+    r.expect(resumed is not None, "P resumes")
+    resumed = common.board_moves(s, lay, back)
+    r.expect(resumed is not None, "the enemies move again")
+    s.keep(resumed or s.grab(), "resumed")
 
 
 def other_window_takes_focus(s):
@@ -72,8 +77,8 @@ def focus_loss_after_f11(s):
     r.require(wait_until(lambda: s.x.input_focus() == full, 5), "the full-screen window has the keys",
               f"focus 0x{s.x.input_focus():x}")
     # Past the moment in which the switch itself may take the activation away.
-    time.sleep(1.5)
-    r.require(not common.pause_label_lit(s.grab(), lay), "the game is playing")
+    r.require(holds(lambda: not common.pause_label_lit(s.grab(), lay), 1.5),
+              "the game plays on")
     other_window_takes_focus(s)
     paused = common.wait_for_board(s, lay, lambda im: common.pause_label_lit(im, lay), 3)
     r.expect(paused is not None, "the pause label shows when the other window takes the focus")
@@ -99,12 +104,40 @@ def black(p):
     return p == (0, 0, 0)
 
 
+def background_in_place(s, size, timeout=5):
+    """Waits until the background is of the given size and centred on the screen; returns the
+    picture, the last one looked at if it never is."""
+    width, height = s.x.width, s.x.height
+    place = ((width - size[0]) // 2, (height - size[1]) // 2)
+    last = {}
+
+    def in_place():
+        last["image"] = s.grab()
+        try:
+            box = background_box(last["image"])
+        except StopIteration:  # nothing drawn yet
+            return False
+        return box[:2] == place and (box[2] - box[0] + 1, box[3] - box[1] + 1) == size
+    wait_until(in_place, timeout, 0.05)
+    return last["image"]
+
+
+def board_geometry(box, scale):
+    """The top-left corner of the board and the side of a cell, for a background box."""
+    return box[0] + round(180 * scale), box[1] + round(40 * scale), round(20 * scale)
+
+
+def top_wall_lit(image, box, scale):
+    """Shipped level 1's top row is walls: three cells of it are lit without a gap of black."""
+    board_x, board_y, cell = board_geometry(box, scale)
+    return all(not black(image.pixel(board_x + x, board_y + cell // 2)) for x in range(cell * 3))
+
+
 def crisp_edges(s, image, box, scale):
     """Wall cells end on a device pixel: the last pixel row or column of a wall is lit and the
     first of the open cell beside it is black, with no blur or seam between them."""
     r = s.report
-    cell = round(20 * scale)
-    board_x, board_y = box[0] + round(180 * scale), box[1] + round(40 * scale)
+    board_x, board_y, cell = board_geometry(box, scale)
     # Shipped level 1: the top row and the left column are walls, row 1 column 1 is open.
     x_mid = board_x + cell + cell // 2
     y_mid = board_y + cell + cell // 2
@@ -115,27 +148,27 @@ def crisp_edges(s, image, box, scale):
     r.expect(not black(beside_wall[0]) and black(beside_wall[1]),
              "a wall's right edge ends on a device pixel", str(beside_wall))
     # Two neighbouring walls of the top row touch without a gap of the window's black.
-    row = [image.pixel(board_x + x, board_y + cell // 2) for x in range(cell * 3)]
-    r.expect(all(not black(p) for p in row), "no seam between the cells of a wall row")
+    r.expect(top_wall_lit(image, box, scale), "no seam between the cells of a wall row")
 
 
 def scale_on(scale):
     def scenario(s):
         common.start_idle(s)
         r = s.report
-        time.sleep(0.8)
-        idle = s.screenshot("idle-%dx%d" % s.size)
+        expected = (round(800 * scale), round(640 * scale))
+        idle = s.keep(background_in_place(s, expected), "idle-%dx%d" % s.size)
         box = background_box(idle)
         width, height = box[2] - box[0] + 1, box[3] - box[1] + 1
         r.expect(height >= 0.8 * s.size[1], "the background takes at least 80 % of the height",
                  f"{width} x {height} at {box[:2]}")
-        r.expect((width, height) == (round(800 * scale), round(640 * scale)),
-                 f"the layout is scaled by {scale}", f"{width} x {height}")
+        r.expect((width, height) == expected, f"the layout is scaled by {scale}",
+                 f"{width} x {height}")
         r.expect(abs(box[0] - (s.size[0] - 1 - box[2])) <= 1
                  and abs(box[1] - (s.size[1] - 1 - box[3])) <= 1, "it is centred")
         s.key("F1")
-        time.sleep(0.6)
-        play = s.screenshot("play-%dx%d" % s.size)
+        play = wait_until(lambda: (lambda i: i if top_wall_lit(i, box, scale) else None)(
+            s.grab()), 3)
+        play = s.keep(play or s.grab(), "play-%dx%d" % s.size)
         crisp_edges(s, play, box, scale)
     return scenario
 
@@ -145,8 +178,7 @@ def scale_too_large(s):
     that fits, 1, and says so in one line on stderr."""
     common.start_idle(s, args=("--scale", "3"))
     r = s.report
-    time.sleep(0.8)
-    box = background_box(s.screenshot("scale-3-on-1024x768"))
+    box = background_box(s.keep(background_in_place(s, (800, 640)), "scale-3-on-1024x768"))
     r.expect(box == (112, 64, 911, 703), "the background shows whole, centred at scale 1",
              str(box))
     with open(os.path.join(s.out, "game.log")) as f:
@@ -162,8 +194,7 @@ def two_monitors(s):
         subprocess.run(["xrandr", *step], env=s.env, check=True, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
     common.start_idle(s)
-    time.sleep(0.8)
-    box = background_box(s.screenshot("primary-monitor"))
+    box = background_box(s.keep(background_in_place(s, (1200, 960)), "primary-monitor"))
     size = (box[2] - box[0] + 1, box[3] - box[1] + 1)
     s.report.expect(size == (1200, 960), "the layout is scaled for the 1920 x 1080 monitor",
                     str(size))
@@ -184,8 +215,7 @@ def screen_change(s):
     r.expect(refit is not None, "the window refits the new screen size",
              str(s.x.geometry(s.window)))
     s.x.width, s.x.height = new_size  # the root's size as the X connection began is gone
-    time.sleep(0.6)
-    image = s.screenshot("refit")
+    image = s.keep(background_in_place(s, (800, 640)), "refit")
     box = background_box(image)
     r.expect(box[:2] == (112, 64), "the layout is centred in the new size", str(box))
 
@@ -210,6 +240,7 @@ def remembered(s):
              repr(text))
 
     s.launch()
+    common.started_up(s)
     again = wait_until(lambda: (lambda w: w and s.x.geometry(w)[2:] == (1008, 720))(
         s.main_window(0)), 10)
     r.expect(again is not None, "the next start opens the framed window",
@@ -219,7 +250,7 @@ def remembered(s):
     cap = s.audio()
     rms = cap.rms(mark, cap.seconds)
     r.expect(rms < 30, "and the music stays off", f"rms {rms:.0f}")
-    s.focus(s.main_window(0))
+    common.take_keys(s, s.main_window(0))
     s.key("F11")
     full = wait_until(lambda: (lambda w: w and s.x.geometry(w) == (0, 0) + s.size)(
         s.main_window(0)), 5)

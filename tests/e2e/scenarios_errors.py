@@ -1,17 +1,17 @@
 """Broken data files: what the player is told, and whether the game goes on."""
 
-import time
-
 import common
-from harness import wait_until
+from harness import holds, settled, wait_until
+from scenarios_idle import next_twinkle
 
 
 def read_box(s, label):
     """Finds the message box, reads its text and closes it with Enter."""
     box = s.message_box(10)
     s.report.require(box is not None, "a message box opens", common.describe_windows(s))
-    time.sleep(0.3)
     x, y, w, h = s.x.geometry(box)
+    drawn = settled(lambda: s.grab().region(x, y, w, h), 0.3, 5)
+    s.report.expect(drawn is not None, "the message box is drawn in full")
     image = s.screenshot(label)
     text = " ".join(s.ocr(image, x, y, w, h, label).split())
     s.focus(box)
@@ -38,8 +38,7 @@ def broken_sounds(s):
     r = s.report
     r.expect("Not a valid Sound Library File." in text, "a broken sound library is reported",
              repr(text))
-    time.sleep(1.0)
-    r.expect(s.alive(), "the game stays open")
+    r.expect(holds(s.alive, 1.0), "the game stays open")
     main = s.main_window(3)
     r.expect(main is not None, "its window stays on screen")
     if main is not None:
@@ -63,14 +62,11 @@ def broken_high_scores(s):
              repr(text))
     window = s.wait_maximised(10)
     r.require(window is not None, "the game still starts and fills the screen")
-    if not s.wm:
-        s.focus(window)
+    common.take_keys(s, window)
     lay = common.Layout(*s.size)
-    time.sleep(0.5)
-    first = s.screenshot("started-a")
-    time.sleep(1.0)
-    second = s.screenshot("started-b")
-    r.expect(common.changes(first, second, lay)[0] is not None, "the idle board twinkles")
+    first = s.keep(common.idle_drawn(s, lay), "started-a")
+    _, inside, _ = next_twinkle(s, first, lay, "started-b")
+    r.expect(inside is not None, "the idle board twinkles")
     s.key("F1")
     r.expect(common.wait_for_board(s, lay, lambda im: common.level_drawn(im, lay), 3) is not None,
              "a game can be started")

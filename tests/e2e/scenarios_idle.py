@@ -5,7 +5,7 @@ import subprocess
 import time
 
 import common
-from harness import wait_until
+from harness import holds, wait_until
 
 MUSIC_RMS = 400  # well above the noise floor of silence (0) and far below full scale
 SILENT = 30
@@ -42,8 +42,7 @@ def startup(s):
     r.expect(s.x.geometry(s.window) == (0, 0, 1024, 768), "the window is 1024 x 768 at (0, 0)",
              str(s.x.geometry(s.window)))
 
-    time.sleep(0.8)
-    first = s.screenshot("idle-a")
+    first = s.keep(common.idle_drawn(s, lay), "idle-a")
     second, inside, outside = next_twinkle(s, first, lay, "idle-b")
     r.expect(inside is not None, "the idle board twinkles")
     r.expect(outside is None, "nothing but the board changes while idle", f"change at {outside}")
@@ -61,11 +60,17 @@ def startup(s):
     # With the music switched off, any effect sound the keys made would stand out.
     muted = s.audio_seconds()
     s.key("F8")
-    time.sleep(0.5)
+    s.wait_audio(muted + 0.5)
     keys = s.audio_seconds()
     s.key("p", "Left", "Up", "Right", "Down", "space", "space")
-    time.sleep(0.6)
-    third = s.screenshot("idle-after-keys")
+    last = {}
+
+    def unmoved():
+        last["image"] = s.grab()
+        return (not common.pause_label_lit(last["image"], lay)
+                and last["image"].region(*lay.side) == second.region(*lay.side))
+    holds(unmoved, 0.6)  # ends at the first picture that differs
+    third = s.keep(last["image"], "idle-after-keys")
     r.expect(not common.pause_label_lit(third, lay), "P while idle shows no pause label")
     r.expect(third.region(*lay.side) == second.region(*lay.side),
              "space while idle spends no ammunition (the side panel is unchanged)")
@@ -103,7 +108,6 @@ def music_switch(s, press, what):
 def panels_by_keys(s):
     lay = common.start_idle(s)
     r = s.report
-    time.sleep(0.3)
     steps = [("F3", "credits", True), ("F3", "credits", False), ("F2", "high", True),
              ("F2", "high", False), ("F3", "credits", True), ("F2", "high", True),
              ("F2", "high", False), ("F3", "credits", False)]
@@ -157,7 +161,6 @@ def panels_by_clicks(s):
 
 def quit_idle(s):
     common.start_idle(s)
-    time.sleep(0.5)
     start = time.monotonic()
     s.key("F4")
     s.report.expect(s.wait_exit(2), "F4 ends the program while idle",
@@ -171,7 +174,7 @@ def quit_play(s):
     playing = common.wait_for_board(s, lay, lambda im: common.level_drawn(im, lay), 3)
     s.report.require(playing is not None, "F1 starts a game")
     s.key("Right")
-    time.sleep(0.5)
+    s.report.require(common.board_moves(s, lay, playing) is not None, "the game plays on")
     s.key("F4")
     start = time.monotonic()
     s.report.expect(s.wait_exit(2), "F4 ends the program during play",

@@ -9,7 +9,7 @@ import sys
 import time
 
 import common
-from harness import wait_until
+from harness import holds, wait_until
 from scenarios_errors import read_box
 from scenarios_play import start_fixture
 
@@ -54,9 +54,6 @@ def second_start(s, wrapper=()):
 
 
 def two_starts(s):
-    runtime = os.path.join(s.out, "runtime")
-    os.makedirs(runtime, mode=0o700)
-    s.env["XDG_RUNTIME_DIR"] = runtime
     write_old_table(s)
     lay = start_fixture(s, "ambush.qwe", levels=(1,))
     r = s.report
@@ -70,10 +67,9 @@ def two_starts(s):
     status, seconds = second_start(s)
     r.expect(status == 0, "the second start ends with exit status 0",
              f"status {status} after {seconds:.2f} s")
-    time.sleep(0.5)
-    windows = s.game_windows()
-    r.expect(windows == [first], "one game window is on screen, the first game's",
-             common.describe_windows(s))
+    # A window the second start opened would show within a moment.
+    r.expect(holds(lambda: s.game_windows() == [first], 0.5),
+             "one game window is on screen, the first game's", common.describe_windows(s))
     r.expect(s.alive(), "the first game runs on")
     if s.wm:
         r.expect(wait_until(lambda: s.x.map_state(first) == 2, 5) is not None,
@@ -122,9 +118,9 @@ def only_the_first_game(s, first, status, seconds):
     r = s.report
     r.expect(status == 0, "the second start ends with exit status 0",
              f"status {status} after {seconds:.2f} s")
-    time.sleep(0.5)
-    r.expect(s.game_windows() == [first], "one game window is on screen, the first game's",
-             common.describe_windows(s))
+    # A window the second start opened would show within a moment.
+    r.expect(holds(lambda: s.game_windows() == [first], 0.5),
+             "one game window is on screen, the first game's", common.describe_windows(s))
     r.expect(s.alive(), "the first game runs on")
 
 
@@ -138,8 +134,7 @@ def beside_strangers(s):
     """No runtime directory, and the shared temporary directory holds what another user could
     have put there first: a link at the name of the player's socket directory and a directory at
     the name the socket once had. A second start still finds the first game and ends with 0."""
-    shared = os.path.join(s.out, "tmp")
-    os.makedirs(shared)
+    shared = s.socket_dir("tmp")  # the game's socket goes below it: a short path
     os.chmod(shared, 0o1777)
     elsewhere = os.path.join(s.out, "elsewhere")
     os.makedirs(elsewhere, mode=0o700)

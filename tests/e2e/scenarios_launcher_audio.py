@@ -5,10 +5,10 @@ service is a real output too. In every case the game starts, shows no box and ca
 
 import os
 import subprocess
-import time
 
 import common
 import sound_server
+from harness import wait_until
 from layout import Layout
 
 LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "dist",
@@ -17,8 +17,13 @@ SILENT_LINE = "zandrel: no audio output found; playing without sound"
 HEARD_RMS = 400
 
 
+def pulse_server(s, base):
+    """A PulseAudio server's settings and sockets for one case, not yet started."""
+    return sound_server.PulseServer(base, s.socket_dir(os.path.basename(base)))
+
+
 def pulse_running(s, base):
-    server = sound_server.PulseServer(base)
+    server = pulse_server(s, base)
     s.report.require(server.start(), "a private pulse server starts")
     return server, server.env(s.env)
 
@@ -32,19 +37,21 @@ def stale_socket(s, base):
 
 
 def dead_pulse_server(s, base):
-    env = sound_server.PulseServer(base).env(s.env)
-    env["PULSE_SERVER"] = "unix:" + os.path.join(base, "nothing-here")
+    server = pulse_server(s, base)
+    env = server.env(s.env)
+    env["PULSE_SERVER"] = "unix:" + os.path.join(server.runtime, "nothing-here")
     return None, env
 
 
 def pipewire_alone(s, base):
-    server = sound_server.PipeWireServer(base, pulse=False)
+    server = sound_server.PipeWireServer(base, s.socket_dir(os.path.basename(base)),
+                                         pulse=False)
     s.report.require(server.start(), "pipewire and wireplumber start, without pipewire-pulse")
     return server, server.env(s.env)
 
 
 def no_server(s, base):
-    return None, sound_server.PulseServer(base).env(s.env)
+    return None, pulse_server(s, base).env(s.env)
 
 
 # name, set-up, whether sound is expected
@@ -63,7 +70,7 @@ def heard(s, server, env, name):
     else:
         rec = sound_server.Recorder(env, os.path.join(s.out, f"{name}.raw"))
         rec.wait_started()
-        time.sleep(1.5)
+        wait_until(lambda: rec.mark() >= 1.5, 5)
         rec.stop()
         samples = list(rec.samples()[::2])
     return sound_server.rms(samples[-44100:])
@@ -86,8 +93,7 @@ def run_case(s, name, set_up, with_sound):
         r.expect(window is not None, f"{name}: the game starts", common.describe_windows(s))
         if window is None:
             return
-        s.focus(window)
-        time.sleep(0.5)
+        common.take_keys(s, window)
         r.expect(s.message_box(1) is None and s.alive(), f"{name}: no message box")
         lines = open(out_path).read().splitlines()
         r.expect((SILENT_LINE in lines) == (not with_sound),

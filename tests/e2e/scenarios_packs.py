@@ -5,7 +5,6 @@ table of the shipped levels alone."""
 import hashlib
 import os
 import subprocess
-import time
 
 import common
 from harness import wait_until
@@ -57,14 +56,12 @@ def own_pack(s):
     window = s.wait_maximised(15)
     r.require(window is not None, "the launcher starts the game on the pack",
               common.describe_windows(s))
-    if not s.wm:
-        s.focus(window)
+    common.take_keys(s, window)
     lay = Layout(*s.size)
     r.expect(os.path.realpath(f"/proc/{s.game.pid}/cwd") == os.path.realpath(work),
              "the game runs in the pack's own working directory",
              os.path.realpath(f"/proc/{s.game.pid}/cwd"))
 
-    time.sleep(0.5)
     s.key("F1")
     over = common.wait_for_board(s, lay, lambda im: common.name_entry_open(im, lay), 60, 0.2)
     r.require(over is not None, "the pack's first level is played to the end of the game")

@@ -2,10 +2,9 @@
 the pause, and a game lost to enemy fire with its name entry and high-score file."""
 
 import os
-import time
 
 import common
-from harness import wait_until
+from harness import holds, wait_until
 
 QUIET_RMS = 60    # what is left when the music is off and no effect sounds
 BURST_RMS = 400   # an effect sound
@@ -21,10 +20,16 @@ def player_columns(image, lay, row):
     return common.cells_of(image, lay, "player", row)
 
 
+def shot_columns(image, lay):
+    """Where the player's shot is in the corridor, right of the side opening."""
+    return common.cells_of(image, lay, "player-shot", 2, range(9, 22))
+
+
 def game(s):
     lay = start_fixture(s, "corridor.qwe")
     r = s.report
-    time.sleep(1.0)
+    # A second of the idle music to compare the silence of play with.
+    r.require(s.wait_audio(s.audio_seconds() + 1.0), "the idle music plays")
     music_mark = s.audio_seconds()
     s.key("F1")
     start_mark = s.audio_seconds()
@@ -36,30 +41,35 @@ def game(s):
     r.expect(1 in player_columns(image, lay, 2), "the player stands on its start cell")
 
     s.key("Right")
-    # The walk is one cell per 100 ms; it has to end on the cell beside the side opening.
-    wait_until(lambda: 8 in player_columns(s.grab(), lay, 2), 3)
-    time.sleep(0.8)
+    # The walk is one cell per 100 ms; it has to end on the cell beside the side opening and
+    # stay there for longer than eight more steps would take.
+    def walked():
+        return [c for c in player_columns(s.grab(), lay, 2) if c > 1]
+    reached = wait_until(lambda: walked() == [8], 3)
+    stays = reached and holds(lambda: walked() == [8], 0.8)
     image = s.screenshot("walk-ended")
     columns = [c for c in player_columns(image, lay, 2) if c > 1]
-    r.expect(columns == [8], "the walk ends at the first side opening", f"player at {columns}")
+    r.expect(stays, "the walk ends at the first side opening", f"player at {columns}")
 
-    time.sleep(max(0.0, start_mark + 3.0 - s.audio_seconds()))
+    # The start sound has ended: the second before the shot is the silence of play.
+    r.require(s.wait_audio(start_mark + 3.0), "the game plays on for three seconds")
     fire_mark = s.audio_seconds()
-    side_before = s.grab().region(*lay.score)
+    score_before = s.grab().region(*lay.score)
+    level_before = s.grab().region(*lay.level)
     s.key("space")
-    time.sleep(0.35)
-    first = s.screenshot("shot-flying")
-    time.sleep(0.3)
-    second = s.screenshot("shot-further")
-    a = common.cells_of(first, lay, "player-shot", 2, range(9, 22))
-    b = common.cells_of(second, lay, "player-shot", 2, range(9, 22))
+    first = common.wait_for_board(s, lay, lambda im: len(shot_columns(im, lay)) == 1, 3)
+    a = shot_columns(s.keep(first, "shot-flying"), lay) if first else []
+    second = a and common.wait_for_board(
+        s, lay, lambda im: (lambda b: len(b) == 1 and b[0] > a[0])(shot_columns(im, lay)), 3)
+    b = shot_columns(s.keep(second, "shot-further"), lay) if second else []
     r.expect(len(a) == 1 and len(b) == 1 and b[0] > a[0], "space fires a shot that flies on",
              f"shot at {a}, then {b}")
 
-    changed = wait_until(lambda: s.grab().region(*lay.score) != side_before, 3)
+    changed = wait_until(lambda: s.grab().region(*lay.score) != score_before, 3)
     kill_mark = s.audio_seconds()
     r.require(changed, "the score changes when the shot reaches the enemy")
-    time.sleep(0.4)
+    next_level = wait_until(lambda: s.grab().region(*lay.level) != level_before, 3)
+    r.expect(next_level is not None, "the level number changes after the kill")
     image = s.screenshot("enemy-destroyed")
     score = s.ocr(image, *lay.score, "score", digits=True)
     level = s.ocr(image, *lay.level, "level", digits=True)
@@ -83,27 +93,33 @@ def pause(s):
     lay = common.start_idle(s)
     r = s.report
     common.start_game(s, lay)
-    time.sleep(1.0)
+    r.require(common.board_moves(s, lay, s.grab()) is not None, "the game plays (the enemies move)")
     s.key("p")
-    time.sleep(0.3)
-    first = s.screenshot("paused")
-    r.expect(common.pause_label_lit(first, lay), "P shows the pause label")
+    first = common.wait_for_board(s, lay, lambda im: common.pause_label_lit(im, lay), 3)
+    r.require(first is not None, "P shows the pause label")
+    s.keep(first, "paused")
     text = s.ocr(first, *lay.pause, "pause-label")
     r.expect("Pause" in text and "P" in text.replace("Pause", ""), "the label reads Pause (P)",
              repr(text))
     s.key("Left", "space", "Down")
-    time.sleep(1.2)
-    second = s.screenshot("still-paused")
+    last = {}
+
+    def frozen():
+        last["image"] = s.grab()
+        return (last["image"].region(*lay.board) == first.region(*lay.board)
+                and last["image"].region(*lay.side) == first.region(*lay.side))
+    holds(frozen, 1.2)  # ends at the first picture that differs
+    second = s.keep(last["image"], "still-paused")
     r.expect(second.region(*lay.board) == first.region(*lay.board),
              "the board stands still while paused, arrows and space included")
     r.expect(second.region(*lay.side) == first.region(*lay.side),
              "space while paused spends no ammunition")
     s.key("p")
-    time.sleep(1.2)
-    third = s.screenshot("resumed")
-    r.expect(not common.pause_label_lit(third, lay), "P again hides the pause label")
-    r.expect(third.region(*lay.board) != second.region(*lay.board),
-             "P again resumes play (the enemies move)")
+    third = common.wait_for_board(s, lay, lambda im: not common.pause_label_lit(im, lay), 3)
+    r.expect(third is not None, "P again hides the pause label")
+    third = common.board_moves(s, lay, second)
+    r.expect(third is not None, "P again resumes play (the enemies move)")
+    s.keep(third or s.grab(), "resumed")
 
 
 def game_over(s):
@@ -146,15 +162,26 @@ def game_over(s):
     r.require(s.wait_exit(3), "the first run ends")
     s.audio_path = os.path.join(s.out, "audio-second-run.raw")
     s.launch()
-    r.require(s.wait_maximised(15) is not None, "the game starts again")
-    if not s.wm:
-        s.focus(s.main_window())
-    time.sleep(0.5)
+    common.started_up(s)
+    window = s.wait_maximised(15)
+    r.require(window is not None, "the game starts again")
+    common.take_keys(s, window)
     s.key("F2")
     image = common.wait_for_board(s, lay, lambda im: common.high_shown(im, lay), 3)
     image = s.screenshot("next-start-high-scores")
     r.expect(image.region(*lay.high_row(1)) == first_row,
              "the next start shows the new row in the table")
+
+
+def xtest_key(s):
+    """F1 pressed through XTEST on the harness's own X connection, as bench/measure-audio times
+    its keys: the server takes the request, and the game starts."""
+    lay = common.start_idle(s)
+    f1 = 67  # in the X server's standard keyboard map
+    s.x.fake_key(f1, press=True)
+    s.x.fake_key(f1, press=False)
+    s.report.expect(common.wait_for_board(s, lay, lambda im: common.level_drawn(im, lay), 3)
+                    is not None, "F1 through XTEST draws level 1")
 
 
 def fire_held_at_the_end(s):
@@ -166,7 +193,9 @@ def fire_held_at_the_end(s):
     s.xdotool("keydown", "space")
     over = common.wait_for_board(s, lay, lambda im: common.name_entry_open(im, lay), 60, 0.2)
     r.require(over is not None, "enemy fire ends the game and opens the name entry")
-    time.sleep(1.0)  # the held key repeats into the open name box
+    # The held key repeats into the open name box for a second.
+    r.require(holds(lambda: common.name_entry_open(s.grab(), lay), 1.0),
+              "the name entry stays open while the key is held")
     s.screenshot("space-still-held")
     s.xdotool("keyup", "space")
     s.type_text("Ada")
@@ -179,4 +208,4 @@ def fire_held_at_the_end(s):
 
 
 SCENARIOS = {"game": game, "pause": pause, "game-over": game_over,
-             "fire-held-at-the-end": fire_held_at_the_end}
+             "fire-held-at-the-end": fire_held_at_the_end, "xtest-key": xtest_key}

@@ -3,11 +3,10 @@ during play and back, and the layout takes the scale of each size, centred, cris
 while the game goes on."""
 
 import subprocess
-import time
 
 import common
 from harness import wait_until
-from scenarios_desktop import background_box, crisp_edges
+from scenarios_desktop import background_box, background_in_place, crisp_edges, top_wall_lit
 
 
 def box_size(box):
@@ -15,12 +14,11 @@ def box_size(box):
 
 
 def board_moves(s, box, scale):
-    """Two looks at the board a second apart differ: the enemies still move."""
+    """The board changes within a few seconds: the enemies still move."""
     cell = round(20 * scale)
     x, y = box[0] + round(180 * scale), box[1] + round(40 * scale)
     first = s.grab().region(x, y, 22 * cell, 28 * cell)
-    time.sleep(1.0)
-    return s.grab().region(x, y, 22 * cell, 28 * cell) != first
+    return wait_until(lambda: s.grab().region(x, y, 22 * cell, 28 * cell) != first, 3) is not None
 
 
 def check_layout(s, label, scale):
@@ -29,11 +27,11 @@ def check_layout(s, label, scale):
     width, height = s.size
     expected = (round(800 * scale), round(640 * scale))
     left, top = (width - expected[0]) // 2, (height - expected[1]) // 2
+
     def in_place(box):
         return box[:2] == (left, top) and box_size(box) == expected
 
-    image = wait_until(lambda: (lambda i: i if in_place(background_box(i)) else None)(s.grab()), 5)
-    image = s.keep(image or s.grab(), label)
+    image = s.keep(background_in_place(s, expected), label)
     found = background_box(image)
     r.expect(in_place(found), f"the background is {expected[0]} x {expected[1]} at ({left}, {top})",
              f"{box_size(found)} at {found[:2]}")
@@ -59,7 +57,9 @@ def change_screen(s, size):
 def scale_follows(s):
     common.start_idle(s)
     s.key("F1")
-    time.sleep(1.0)
+    box = background_box(background_in_place(s, (1200, 960)))
+    s.report.require(wait_until(lambda: top_wall_lit(s.grab(), box, 1.5), 3),
+                     "F1 draws level 1")
     check_layout(s, "play-1920x1080", 1.5)
     change_screen(s, (1280, 720))
     check_layout(s, "play-1280x720", 1.0)

@@ -9,7 +9,7 @@ import time
 
 import common
 import sound_server
-from harness import wait_until
+from harness import holds, wait_until
 from layout import Layout
 
 MUSIC_SLOT, START_SLOT, SHOT_SLOT = 9, 8, 4
@@ -36,8 +36,7 @@ def start_game_window(s, server):
     window = s.wait_maximised(15)
     s.report.require(window is not None, "the window is maximised to fill the screen",
                      common.describe_windows(s))
-    if not s.wm:
-        s.focus(window)
+    common.take_keys(s, window)
     return Layout(*s.size)
 
 
@@ -71,6 +70,14 @@ def expect_sound(s, rec, slot, mark, what, within=0.5):
     return delay
 
 
+def music_plays(s, rec):
+    """Listens to a second and a half of the idle screen: the music is heard in its last second."""
+    start = rec.mark()
+    wait_until(lambda: rec.mark() >= start + 1.5, 5)
+    mark = rec.mark()
+    s.report.expect(window_rms(rec, mark - 1.0, mark) > HEARD_RMS, "the idle music is heard")
+
+
 def expect_game_stream(s, server, when):
     plays, seen = sound_server.game_stream_plays(server.env(os.environ))
     s.report.expect(plays, f"{when}: the game plays through its own PulseAudio stream", seen)
@@ -78,19 +85,18 @@ def expect_game_stream(s, server, when):
 
 def no_box_while(s, seconds):
     """Watches for a message box for a while; True when none opened."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if s.message_box(0):
-            s.screenshot("message-box")
-            return False
-        time.sleep(0.1)
-    return True
+    if holds(lambda: s.message_box(0) is None, seconds, 0.1):
+        return True
+    s.screenshot("message-box")
+    return False
 
 
 def walk_to_the_opening(s, lay):
+    """Walks right to the side opening and waits until the walk has ended there."""
     s.key("Right")
-    wait_until(lambda: 8 in common.cells_of(s.grab(), lay, "player", 2), 3)
-    time.sleep(0.5)
+    def at_opening():
+        return 8 in common.cells_of(s.grab(), lay, "player", 2)
+    wait_until(lambda: at_opening() and holds(at_opening, 0.3), 3, 0)
 
 
 def play(s, server_kind="pulse"):
@@ -100,9 +106,7 @@ def play(s, server_kind="pulse"):
     try:
         rec = recorder(s, server, "sound-1.raw")
         lay = start_game_window(s, server)
-        time.sleep(1.5)
-        mark = rec.mark()
-        r.expect(window_rms(rec, mark - 1.0, mark) > HEARD_RMS, "the idle music is heard")
+        music_plays(s, rec)
         expect_game_stream(s, server, "idle")
         mark = rec.mark()
         s.key("F1")
@@ -112,10 +116,13 @@ def play(s, server_kind="pulse"):
         r.expect(quiet < QUIET_RMS, "F1 stops the music", f"rms {quiet:.0f} after the start sound")
         walk_to_the_opening(s, lay)
         mark = rec.mark()
+        score = s.grab().region(*lay.score)
         s.key("space")
         expect_sound(s, rec, SHOT_SLOT, mark, "space: the shot sound")
         expect_game_stream(s, server, "in play")
-        time.sleep(1.0)
+        # The kill clears the level: the next one is up before the server goes.
+        r.require(wait_until(lambda: s.grab().region(*lay.score) != score, 3) is not None,
+                  "the shot scores")
         kill_during_play(s, server, rec, lay)
     finally:
         server.stop()
@@ -162,9 +169,7 @@ def idle_restart(s):
     try:
         rec = recorder(s, server, "sound-1.raw")
         start_game_window(s, server)
-        time.sleep(1.5)
-        mark = rec.mark()
-        r.expect(window_rms(rec, mark - 1.0, mark) > HEARD_RMS, "the idle music is heard")
+        music_plays(s, rec)
         server.kill()
         rec.stop()
         r.note("sound server killed while idle")
@@ -191,8 +196,8 @@ def server_name(server):
 def make_server(s, kind):
     base = sound_server.private_dir(s.out, kind)
     if kind == "pulse":
-        return sound_server.PulseServer(base)
-    return sound_server.PipeWireServer(base, pulse=True)
+        return sound_server.PulseServer(base, s.socket_dir(kind))
+    return sound_server.PipeWireServer(base, s.socket_dir(kind), pulse=True)
 
 
 SCENARIOS = {

@@ -1,6 +1,7 @@
 """Private sound servers for the tests: a PulseAudio server or PipeWire (with its session manager
 and, if asked, its PulseAudio service), each with a null sink called out in a runtime directory
-of its own, and a recorder of what reaches that sink, read as it arrives."""
+of its own, and a recorder of what reaches that sink, read as it arrives. Each server keeps its
+logs and settings in one directory and its sockets in another, short one (harness.socket_dir)."""
 
 import array
 import math
@@ -14,24 +15,18 @@ import threading
 import time
 
 import processes
+from harness import private_dir, wait_until
 
 RATE = 44100
 FRAME_BYTES = 4  # S16LE stereo
 
 
-def private_dir(parent, name):
-    path = os.path.join(parent, name)
-    os.makedirs(path, mode=0o700, exist_ok=True)
-    os.chmod(path, 0o700)
-    return path
-
-
 class PulseServer:
     """pulseaudio -n with a null sink; its clients find it through XDG_RUNTIME_DIR alone."""
 
-    def __init__(self, base):
+    def __init__(self, base, runtime):
         self.base = base
-        self.runtime = private_dir(base, "runtime")
+        self.runtime = runtime
         self.home = private_dir(base, "home")
         # A client that finds no server must not start one of its own in our runtime directory.
         self.client_conf = os.path.join(base, "client.conf")
@@ -79,9 +74,9 @@ class PipeWireServer:
     """pipewire and wireplumber on a private session bus, with a null sink named out; with
     pulse=True pipewire-pulse serves PulseAudio clients too."""
 
-    def __init__(self, base, pulse=False):
+    def __init__(self, base, runtime, pulse=False):
         self.base = base
-        self.runtime = private_dir(base, "runtime")
+        self.runtime = runtime
         self.home = private_dir(base, "home")
         self.config = private_dir(base, "config")
         self.pulse = pulse
@@ -106,26 +101,45 @@ class PipeWireServer:
         if not self.bus and not self.start_bus():
             return False
         self.procs = []
+        deadline = time.monotonic() + timeout
+        socket = os.path.join(self.runtime, "pipewire-0")
+        if os.path.exists(socket):  # left by a kill
+            os.remove(socket)
         for name in ["pipewire", "wireplumber"] + (["pipewire-pulse"] if self.pulse else []):
             log = open(os.path.join(self.base, f"{name}.log"), "a")
             self.procs.append(subprocess.Popen([name], env=self.env(os.environ), stdout=log,
                                                stderr=log))
-            time.sleep(0.3)
-        deadline = time.monotonic() + timeout
+            # The others are clients of pipewire: they start once its socket is there.
+            if not wait_until(lambda: os.path.exists(socket), deadline - time.monotonic()):
+                return False
         while time.monotonic() < deadline:
             if any(p.poll() is not None for p in self.procs):
                 return False
-            listing = subprocess.run(["pw-cli", "ls", "Node"], capture_output=True, text=True,
-                                     env=self.env(os.environ)).stdout
-            if "node.name = \"out\"" in listing:
+            if self.sink_ready():
                 return True
             time.sleep(0.1)
         return False
 
+    def sink_ready(self):
+        """Whether the null sink is there as the clients see it: chosen as the default by the
+        session manager, which links the streams to it, and through the PulseAudio service when
+        it runs (the recorder and the game reach it so), else in PipeWire's own list."""
+        env = self.env(os.environ)
+        if subprocess.run(["wpctl", "inspect", "@DEFAULT_AUDIO_SINK@"], env=env,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+            return False
+        if self.pulse:
+            sinks = subprocess.run(["pactl", "list", "short", "sinks"], capture_output=True,
+                                   text=True, env=env).stdout
+            return any(line.split("\t")[1:2] == ["out"] for line in sinks.splitlines())
+        listing = subprocess.run(["pw-cli", "ls", "Node"], capture_output=True, text=True,
+                                 env=env).stdout
+        return "node.name = \"out\"" in listing
+
     def start_bus(self):
         bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
-                              "--print-pid=1"], capture_output=True, text=True,
-                             env=self.env(os.environ))
+                              "--print-pid=1", f"--address=unix:dir={self.runtime}"],
+                             capture_output=True, text=True, env=self.env(os.environ))
         if bus.returncode != 0:
             return False
         address, pid = bus.stdout.split()
@@ -304,7 +318,9 @@ def record_pipewire(env, path, seconds):
     proc = subprocess.Popen(["pw-record", "--target", "out", "-P", "{ stream.capture.sink = true }",
                              "--rate", str(RATE), "--channels", "2", "--format", "s16", path],
                             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(seconds)
+    # The file holds a 44-byte header, then the frames as they arrive.
+    wanted = 44 + int(seconds * RATE) * FRAME_BYTES
+    wait_until(lambda: os.path.exists(path) and os.path.getsize(path) >= wanted, seconds + 5)
     proc.terminate()
     proc.wait()
     import wave

@@ -9,13 +9,12 @@ keys  keys reach the game at start, without a click: F1 starts a game"""
 
 import argparse
 import sys
-import time
 
 import common
 import harness
 import pictures
 import weston
-from harness import wait_until
+from harness import holds, wait_until
 from layout import Layout
 
 SETTLE = 0.5  # the picture must hold this long: the final size, not one on the way to it
@@ -51,12 +50,12 @@ def wait_filled(s):
         last["problem"] = judge_fill(s, shot)
         return shot if last["problem"] is None else None
 
-    ok = wait_until(filled, 20, 0.2) is not None
-    if ok:
-        time.sleep(SETTLE)
-        shot = s.shoot("filled")
-        last["problem"] = judge_fill(s, shot)
-        ok = last["problem"] is None
+    def still_filled():
+        last["problem"] = judge_fill(s, s.shoot("settling", keep=False))
+        return last["problem"] is None
+
+    ok = wait_until(filled, 20, 0.2) is not None and holds(still_filled, SETTLE, 0.1)
+    shot = s.shoot("filled")  # kept for a person to look at
     s.report.require(ok, "the window covers the whole output with the background centred",
                      last.get("problem") or "")
     return shot

@@ -11,7 +11,6 @@ import os
 import re
 import shutil
 import subprocess
-import tempfile
 
 import harness
 import xclient
@@ -65,7 +64,7 @@ class WestonSession(harness.Session):
         super().__init__(out_dir, game, data_dir, wm=False, size=size)
         self.platform = platform
         self.keyboard = keyboard
-        self.runtime = tempfile.mkdtemp(prefix="zandrel-weston-")  # mode 700, a short path
+        self.runtime = self.socket_dir("weston")
         self.weston_log = os.path.join(self.out, "weston.log")
         self.xwayland = None
         self.xw = None  # the connection to XWayland
@@ -203,4 +202,3 @@ class WestonSession(harness.Session):
         if self.xw:
             self.xw.close()
         super().close()
-        shutil.rmtree(self.runtime, ignore_errors=True)

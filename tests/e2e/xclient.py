@@ -17,6 +17,11 @@ class XError(Exception):
     pass
 
 
+def describe_error(msg):
+    code, major, minor = msg[1], msg[10], struct.unpack_from("<H", msg, 8)[0]
+    return f"X error {code} for request {major}.{minor}"
+
+
 def _pad(n):
     return (4 - n % 4) % 4
 
@@ -49,12 +54,28 @@ class Image:
         return bytes(out)
 
 
+def open_socket(number):
+    """A connection to the X server's local socket: its abstract name first, as Xlib and xcb
+    do, then its file in /tmp/.X11-unix, which any program on the machine can remove."""
+    path = f"/tmp/.X11-unix/X{number}"
+    for address in ("\0" + path, path):
+        sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            sock.connect(address)
+            return sock
+        except OSError:
+            sock.close()
+            if address == path:
+                raise
+
+
 class Display:
     def __init__(self, number):
-        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.sock.connect(f"/tmp/.X11-unix/X{number}")
+        self.sock = open_socket(number)
         self.seq = 0
         self.events = []
+        self.errors = []  # of requests sent without waiting for a reply, until sync()
+        self.extensions = {}
         self.atoms = {}
         self._setup()
 
@@ -107,7 +128,8 @@ class Display:
             msg_seq, = struct.unpack_from("<H", msg, 2)
             if kind == 0:
                 if msg_seq == seq:
-                    raise XError(f"X error {msg[1]} for request {msg[10]}")
+                    raise XError(describe_error(msg))
+                self.errors.append(msg)
                 continue
             if kind == 1:
                 if msg_seq == seq:
@@ -116,7 +138,38 @@ class Display:
             self.events.append(msg)
 
     def sync(self):
-        self._request(43, 0, b"")  # GetInputFocus: a round trip that flushes earlier requests
+        """A round trip (GetInputFocus): the server has handled every earlier request when it
+        returns. Returns the errors, as text, of the requests sent without a reply since the
+        last sync."""
+        self._request(43, 0, b"")
+        errors, self.errors = self.errors, []
+        return [describe_error(e) for e in errors]
+
+    def checked(self, opcode, data1, payload):
+        """Sends requests that have no reply, then syncs; raises XError if the server refused
+        any of them."""
+        self._request(opcode, data1, payload, reply=False)
+        errors = self.sync()
+        if errors:
+            raise XError("; ".join(errors))
+
+    def extension(self, name):
+        """The major opcode of an extension (QueryExtension), or XError if the server lacks it."""
+        if name not in self.extensions:
+            raw = name.encode()
+            reply = self._request(98, 0, struct.pack("<HH", len(raw), 0) + raw
+                                  + b"\0" * _pad(len(raw)))
+            if not reply[8]:
+                raise XError(f"the X server has no {name} extension")
+            self.extensions[name] = reply[9]
+        return self.extensions[name]
+
+    def fake_key(self, keycode, press):
+        """A key press or release through XTEST's FakeInput, as if typed on the keyboard."""
+        kind = 2 if press else 3  # KeyPress, KeyRelease
+        # type, detail, time (0: now), root (0: none), rootX, rootY, deviceid: 36 bytes in all
+        self.checked(self.extension("XTEST"), 2,
+                     struct.pack("<BBxxII8xhh7xB", kind, keycode, 0, 0, 0, 0, 0))
 
     def press_keycode(self, keycode):
         """Presses and releases one key by its keycode through XTEST, with nothing else held:
@@ -152,6 +205,11 @@ class Display:
         """The window that holds the keyboard focus."""
         reply = self._request(43, 0, b"")
         return struct.unpack_from("<I", reply, 8)[0]
+
+    def pointer(self):
+        """Where the pointer is on the screen (QueryPointer)."""
+        reply = self._request(38, 0, struct.pack("<I", self.root))
+        return struct.unpack_from("<hh", reply, 16)
 
     def children(self, window):
         reply = self._request(15, 0, struct.pack("<I", window))

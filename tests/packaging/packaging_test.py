@@ -44,22 +44,36 @@ EXPECTED = {
 }
 
 
-def run(report, what, command, **kwargs):
-    """Runs a command, keeps its output in the report, and says whether it succeeded."""
+# How long dpkg waits for another package manager to let go of its lock, and how often it looks.
+LOCK_WAIT_SECONDS = 600
+LOCK_POLL_SECONDS = 5
+
+
+def attempt(report, command, **kwargs):
+    """Runs a command and keeps its output in the report; returns its status and output."""
     result = subprocess.run(command, capture_output=True, text=True, **kwargs)
     output = (result.stdout + result.stderr).strip()
     report.note(f"$ {' '.join(command)}" + (f"\n{output}" if output else ""))
-    return report.expect(result.returncode == 0, what, f"exit status {result.returncode}"), output
+    return result.returncode, output
+
+
+def run(report, what, command, **kwargs):
+    """Runs a command, keeps its output in the report, and says whether it succeeded."""
+    status, output = attempt(report, command, **kwargs)
+    return report.expect(status == 0, what, f"exit status {status}"), output
 
 
 def dpkg(report, what, *args):
-    """dpkg, waiting while another package manager holds its lock."""
-    deadline = time.monotonic() + 600
+    """dpkg, waiting while another package manager holds its lock: a wait is no failed check,
+    only the last attempt is judged."""
+    deadline = time.monotonic() + LOCK_WAIT_SECONDS
     while True:
-        ok, output = run(report, what, ["dpkg", *args])
-        if ok or "lock" not in output or time.monotonic() > deadline:
-            return ok
-        time.sleep(5)
+        status, output = attempt(report, ["dpkg", *args])
+        if status == 0 or "lock" not in output or time.monotonic() > deadline:
+            return report.expect(status == 0, what, f"exit status {status}")
+        report.note(f"dpkg is locked by another package manager: trying again in "
+                    f"{LOCK_POLL_SECONDS} s")
+        time.sleep(LOCK_POLL_SECONDS)
 
 
 def package_files(deb):
