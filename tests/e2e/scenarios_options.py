@@ -74,8 +74,10 @@ def remapped_keys(s):
     s.key("Right")
     r.require(wait_until(lambda: 8 in player_columns(s.grab(), lay, 2), 3), "back at column 8")
     time.sleep(0.3)
+    # xdotool presses Control_L along with Control_R: the key goes alone through XTEST.
     s.report.note("key Control_R alone (keycode 105)")
-    s.x.press_keycode(105)
+    s.x.fake_key(105, True)
+    s.x.fake_key(105, False)
     time.sleep(0.4)
     r.expect(not shots_in_row(s.screenshot("right-ctrl"), lay, 2), "Right Ctrl does not fire")
     s.key("space")

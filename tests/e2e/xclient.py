@@ -171,21 +171,6 @@ class Display:
         self.checked(self.extension("XTEST"), 2,
                      struct.pack("<BBxxII8xhh7xB", kind, keycode, 0, 0, 0, 0, 0))
 
-    def press_keycode(self, keycode):
-        """Presses and releases one key by its keycode through XTEST, with nothing else held:
-        xdotool presses Control_L along with Control_R, for one."""
-        if "XTEST" not in self.atoms:
-            raw = b"XTEST"
-            reply = self._request(98, 0, struct.pack("<HH", len(raw), 0) + raw +
-                                  b"\0" * _pad(len(raw)))
-            if not reply[8]:
-                raise XError("the X server has no XTEST")
-            self.atoms["XTEST"] = reply[9]  # the extension's major opcode
-        for kind in (2, 3):  # KeyPress, KeyRelease
-            payload = struct.pack("<BBxxIIxxxxxxxxhhxxxxxxxB", kind, keycode, 0, 0, 0, 0, 0)
-            self._request(self.atoms["XTEST"], 2, payload, reply=False)
-        self.sync()
-
     def create_window(self, x, y, width, height):
         """A plain unmapped window on the root; returns its id."""
         self.ids += 1
