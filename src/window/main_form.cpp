@@ -445,7 +445,10 @@ void TMainForm::SyncSidePanel() {
   gaugeAm->SetValue(game->gaugeAm.Progress());
   gaugeAm->SetForeColor(game->gaugeAmColor == GaugeColor::Yellow ? kYellow : kOlive);
   const bool paused = game->paused || watchPaused;
-  if (labelPause->isHidden() == paused) labelPause->setVisible(paused);
+  if (labelPause->isHidden() == paused) {
+    labelPause->setVisible(paused);
+    sound.SetGamePaused(paused);
+  }
 }
 
 }  // namespace zandrel

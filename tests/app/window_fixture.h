@@ -36,6 +36,7 @@ class RecordingSound : public SoundPlayer {
     Record("mute " + Role(slot) + (muted ? " on" : " off"));
   }
   void SetGameRunning(bool running) override { Record(running ? "game on" : "game off"); }
+  void SetGamePaused(bool paused) override { Record(paused ? "paused" : "going on"); }
   void SetVolumes(int musicPercent, int effectsPercent) override {
     Record("volumes " + std::to_string(musicPercent) + " " + std::to_string(effectsPercent));
   }
