@@ -178,6 +178,26 @@ liste
         <source>Quit (F4)</source>
         <translation>Ende (F4)</translation>
     </message>
+    <message>
+        <source>Start ({start})</source>
+        <translation>Start ({start})</translation>
+    </message>
+    <message>
+        <source>High-
+Score
+({north})</source>
+        <translation>Rang-
+liste
+({north})</translation>
+    </message>
+    <message>
+        <source>About ({west})</source>
+        <translation>Info ({west})</translation>
+    </message>
+    <message>
+        <source>Quit ({back})</source>
+        <translation>Ende ({back})</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::Messages</name>
@@ -351,6 +371,10 @@ liste
     <message>
         <source>That key has work of its own; choose another.</source>
         <translation>Diese Taste ist schon belegt; bitte eine andere wählen.</translation>
+    </message>
+    <message>
+        <source>Held: quit, while no game runs</source>
+        <translation>Gehalten: beenden, solange kein Spiel läuft</translation>
     </message>
 </context>
 <context>

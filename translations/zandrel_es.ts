@@ -178,6 +178,26 @@ cords
         <source>Quit (F4)</source>
         <translation>Salir (F4)</translation>
     </message>
+    <message>
+        <source>Start ({start})</source>
+        <translation>Jugar ({start})</translation>
+    </message>
+    <message>
+        <source>High-
+Score
+({north})</source>
+        <translation>Ré-
+cords
+({north})</translation>
+    </message>
+    <message>
+        <source>About ({west})</source>
+        <translation>Info ({west})</translation>
+    </message>
+    <message>
+        <source>Quit ({back})</source>
+        <translation>Salir ({back})</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::Messages</name>
@@ -351,6 +371,10 @@ cords
     <message>
         <source>That key has work of its own; choose another.</source>
         <translation>Esa tecla ya tiene otra función; elige otra.</translation>
+    </message>
+    <message>
+        <source>Held: quit, while no game runs</source>
+        <translation>Mantenido: salir, sin partida en curso</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,26 @@ scores
         <source>Quit (F4)</source>
         <translation>Quitter (F4)</translation>
     </message>
+    <message>
+        <source>Start ({start})</source>
+        <translation>Jouer ({start})</translation>
+    </message>
+    <message>
+        <source>High-
+Score
+({north})</source>
+        <translation>Meilleurs
+scores
+({north})</translation>
+    </message>
+    <message>
+        <source>About ({west})</source>
+        <translation>À propos ({west})</translation>
+    </message>
+    <message>
+        <source>Quit ({back})</source>
+        <translation>Quitter ({back})</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::Messages</name>
@@ -351,6 +371,10 @@ scores
     <message>
         <source>That key has work of its own; choose another.</source>
         <translation>Cette touche a déjà un rôle&#xa0;; choisissez-en une autre.</translation>
+    </message>
+    <message>
+        <source>Held: quit, while no game runs</source>
+        <translation>Maintenu&#xa0;: quitter, hors partie</translation>
     </message>
 </context>
 <context>

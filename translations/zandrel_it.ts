@@ -178,6 +178,26 @@ cord
         <source>Quit (F4)</source>
         <translation>Esci (F4)</translation>
     </message>
+    <message>
+        <source>Start ({start})</source>
+        <translation>Gioca ({start})</translation>
+    </message>
+    <message>
+        <source>High-
+Score
+({north})</source>
+        <translation>Re-
+cord
+({north})</translation>
+    </message>
+    <message>
+        <source>About ({west})</source>
+        <translation>Info ({west})</translation>
+    </message>
+    <message>
+        <source>Quit ({back})</source>
+        <translation>Esci ({back})</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::Messages</name>
@@ -351,6 +371,10 @@ cord
     <message>
         <source>That key has work of its own; choose another.</source>
         <translation>Quel tasto ha già una funzione; scegline un altro.</translation>
+    </message>
+    <message>
+        <source>Held: quit, while no game runs</source>
+        <translation>Tenuto premuto: esci, se nessuna partita è in corso</translation>
     </message>
 </context>
 <context>

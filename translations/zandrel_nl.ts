@@ -178,6 +178,26 @@ scores
         <source>Quit (F4)</source>
         <translation>Stop (F4)</translation>
     </message>
+    <message>
+        <source>Start ({start})</source>
+        <translation>Start ({start})</translation>
+    </message>
+    <message>
+        <source>High-
+Score
+({north})</source>
+        <translation>Top-
+scores
+({north})</translation>
+    </message>
+    <message>
+        <source>About ({west})</source>
+        <translation>Over ({west})</translation>
+    </message>
+    <message>
+        <source>Quit ({back})</source>
+        <translation>Stop ({back})</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::Messages</name>
@@ -351,6 +371,10 @@ scores
     <message>
         <source>That key has work of its own; choose another.</source>
         <translation>Die toets heeft al een functie; kies een andere.</translation>
+    </message>
+    <message>
+        <source>Held: quit, while no game runs</source>
+        <translation>Ingedrukt houden: afsluiten, buiten een spel</translation>
     </message>
 </context>
 <context>

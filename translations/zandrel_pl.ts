@@ -178,6 +178,26 @@ lepsi
         <source>Quit (F4)</source>
         <translation>Wyjdź (F4)</translation>
     </message>
+    <message>
+        <source>Start ({start})</source>
+        <translation>Graj ({start})</translation>
+    </message>
+    <message>
+        <source>High-
+Score
+({north})</source>
+        <translation>Naj-
+lepsi
+({north})</translation>
+    </message>
+    <message>
+        <source>About ({west})</source>
+        <translation>O grze ({west})</translation>
+    </message>
+    <message>
+        <source>Quit ({back})</source>
+        <translation>Wyjdź ({back})</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::Messages</name>
@@ -351,6 +371,10 @@ lepsi
     <message>
         <source>That key has work of its own; choose another.</source>
         <translation>Ten klawisz ma już inne zadanie; wybierz inny.</translation>
+    </message>
+    <message>
+        <source>Held: quit, while no game runs</source>
+        <translation>Przytrzymany: wyjście, gdy gra nie trwa</translation>
     </message>
 </context>
 <context>

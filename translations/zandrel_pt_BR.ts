@@ -178,6 +178,26 @@ cordes
         <source>Quit (F4)</source>
         <translation>Sair (F4)</translation>
     </message>
+    <message>
+        <source>Start ({start})</source>
+        <translation>Jogar ({start})</translation>
+    </message>
+    <message>
+        <source>High-
+Score
+({north})</source>
+        <translation>Re-
+cordes
+({north})</translation>
+    </message>
+    <message>
+        <source>About ({west})</source>
+        <translation>Sobre ({west})</translation>
+    </message>
+    <message>
+        <source>Quit ({back})</source>
+        <translation>Sair ({back})</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::Messages</name>
@@ -351,6 +371,10 @@ cordes
     <message>
         <source>That key has work of its own; choose another.</source>
         <translation>Essa tecla já tem outra função; escolha outra.</translation>
+    </message>
+    <message>
+        <source>Held: quit, while no game runs</source>
+        <translation>Segurado: sair, fora de uma partida</translation>
     </message>
 </context>
 <context>

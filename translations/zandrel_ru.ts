@@ -178,6 +178,26 @@ Score
         <source>Quit (F4)</source>
         <translation>Выход (F4)</translation>
     </message>
+    <message>
+        <source>Start ({start})</source>
+        <translation>Играть ({start})</translation>
+    </message>
+    <message>
+        <source>High-
+Score
+({north})</source>
+        <translation>Ре-
+корды
+({north})</translation>
+    </message>
+    <message>
+        <source>About ({west})</source>
+        <translation>Об игре ({west})</translation>
+    </message>
+    <message>
+        <source>Quit ({back})</source>
+        <translation>Выход ({back})</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::Messages</name>
@@ -351,6 +371,10 @@ Score
     <message>
         <source>That key has work of its own; choose another.</source>
         <translation>Эта клавиша уже занята; выберите другую.</translation>
+    </message>
+    <message>
+        <source>Held: quit, while no game runs</source>
+        <translation>Удержание: выход, пока игра не идёт</translation>
     </message>
 </context>
 <context>

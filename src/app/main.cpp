@@ -88,7 +88,7 @@ std::optional<std::string> ReplayArgument(int argc, char** argv) {
   return std::nullopt;
 }
 
-// Reads the replay the command line names, if any; false once one line has said why it cannot.
+// The replay the command line names, if any; false when it names one that cannot be read.
 bool ReadReplayArgument(int argc, char** argv, std::optional<zandrel::Replay>& replay) {
   const auto file = ReplayArgument(argc, argv);
   if (!file) return true;

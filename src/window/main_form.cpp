@@ -50,7 +50,7 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
   BuildTimers();
   FormCreate();
   // Key presses and releases are seen whichever widget has the keys: a key pressed during play
-  // is let go in the name box.
+  // is let go in the name box, and any key typed brings the keyboard's hints back.
   QApplication::instance()->installEventFilter(this);
 }
 
@@ -114,6 +114,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       const int code = GameKeyCode(key->key());
       event->type() == QEvent::KeyPress ? heldKeys.Press(code) : heldKeys.Release(code);
     }
+    // The keys the controller sends to the name box do not count as the keyboard's.
+    if (event->type() == QEvent::KeyPress && !padTyping) ShowHints(HintDevice::Keyboard);
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -430,7 +432,10 @@ void TMainForm::SyncTimers() {
   const int interval = game->timerSpel.interval / (watched ? watchSpeed : 1);
   const bool enabled = game->timerSpel.enabled && !watchPaused;
   if (timerSpel->interval() != interval) timerSpel->setInterval(interval);
-  if (timerSpel->isActive() != enabled) enabled ? timerSpel->start() : timerSpel->stop();
+  if (timerSpel->isActive() != enabled) {
+    enabled ? timerSpel->start() : timerSpel->stop();
+    screenSaver.Hold(enabled);
+  }
   if (timerScore->isActive() != popup.timerEnabled) {
     popup.timerEnabled ? timerScore->start() : timerScore->stop();
   }

@@ -19,7 +19,7 @@ constexpr int kKeyColumn = 96;  // the fixed keys' "what it does"
 constexpr int kButtonColumn = 210;
 constexpr int kRowsTop = 78;
 constexpr int kKeyRow = 24;
-constexpr int kListRow = 16;
+constexpr int kListRow = 14;
 
 QLabel* Text(QWidget* parent, QRect geometry, const QString& text, int pixels, unsigned style,
              const QColor& color = kWhite, Qt::Alignment align = Qt::AlignLeft) {
@@ -86,7 +86,7 @@ void OptionsPanel::BuildKeyRows() {
 }
 
 void OptionsPanel::BuildFixedRows() {
-  const std::array<std::pair<QString, QString>, 12> rows = {{
+  const std::array<std::pair<QString, QString>, 16> rows = {{
       {"F1", tr("Start a game")},
       {"F2", tr("Show or hide the high scores")},
       {"F3", tr("Show or hide the credits")},
@@ -96,9 +96,13 @@ void OptionsPanel::BuildFixedRows() {
       {"F11", tr("Full screen or a window")},
       {tr("Pad"), tr("Stick or D-pad: steer")},
       {"A", tr("Fire; OK on a panel")},
+      {"B", tr("Show or hide this panel")},
+      {"X", tr("Show or hide the credits")},
       {"Y", tr("Show or hide the high scores")},
+      {"LB", tr("Music on or off")},
+      {"RB", tr("Full screen or a window")},
       {tr("Start"), tr("Start a game; pause and resume")},
-      {tr("Back"), tr("Show or hide this panel")},
+      {tr("Back"), tr("Held: quit, while no game runs")},
   }};
   int top = kRowsTop + static_cast<int>(kKeyActions.size()) * kKeyRow + 6;
   for (const auto& [key, what] : rows) {

@@ -103,7 +103,8 @@ TEST_F(Options, TheCreditsNameF5AndThePanelListsEveryKeyAndButton) {
   EXPECT_TRUE(Find<QLabel>("LabelControls")->text().contains("F5"));
   QStringList shown;
   for (QLabel* label : Find("PanelOptions")->findChildren<QLabel*>()) shown << label->text();
-  for (const char* key : {"F1", "F2", "F3", "F4", "F5", "F8", "F11", "A", "Y", "Start", "Back"}) {
+  for (const char* key : {"F1", "F2", "F3", "F4", "F5", "F8", "F11", "A", "B", "X", "Y", "LB", "RB",
+                          "Start", "Back"}) {
     EXPECT_TRUE(shown.contains(key)) << key;
   }
   const std::pair<const char*, const char*> classic[] = {{"up", "Up"},      {"down", "Down"},
