@@ -15,8 +15,10 @@
 #include "desktop/settings_file.h"
 #include "key_codes.h"
 #include "message_text.h"
+#include "model_messages.h"
 #include "music_switch.h"
 #include "name_box.h"
+#include "options_panel.h"
 
 namespace zandrel {
 
@@ -177,12 +179,18 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
+  if (OptionsTakeKey(event)) return;
   if (event->key() == Qt::Key_F11) {
     if (!event->isAutoRepeat()) ToggleWindowed();
     return;
   }
+  if (event->key() == Qt::Key_F5) {
+    ToggleOptions();
+    return;
+  }
   if (WatchSpeedKey(*event)) return;
-  const int code = GameKeyCode(event->key());
+  const int code = settings.keys.GameKeyCode(GameKeyCode(event->key()),
+                                             static_cast<int>(event->nativeScanCode()));
   if (code == 0) {
     QWidget::keyPressEvent(event);
     return;
@@ -191,6 +199,10 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::FormKeyDown(int key) {
+  if (key == Key::F5) {
+    ToggleOptions();
+    return;
+  }
   Guarded([this, key] {
     if (watched) {
       WatchKey(key);
@@ -269,6 +281,7 @@ void TMainForm::OpenGame() {
   idleAnimationEnded = true;
   highPanel->hide();
   panelCredit->hide();
+  HidePanel(panelOptions);
   ResetGame();
   sound.StopSound(SoundSlot::Music);
   sound.SetGameRunning(true);
@@ -326,13 +339,16 @@ bool TMainForm::MusicSwitchedOn() const {
 
 void TMainForm::UseSettingsFile(const QString& path) {
   settingsFile = path;
-  const Settings settings = ReadSettings(path);
+  settings = ReadSettings(path);
   labelOnOff->setText(settings.musicOn ? kMusicOn : kMusicOff);
   windowed = settings.windowed;
+  ApplyVolumes();
 }
 
 void TMainForm::SaveSettings() {
-  WriteSettings(settingsFile, {MusicSwitchedOn(), windowed});
+  settings.musicOn = MusicSwitchedOn();
+  settings.windowed = windowed;
+  WriteSettings(settingsFile, settings);
 }
 
 void TMainForm::TimerSpelTimer() {
@@ -370,14 +386,14 @@ void TMainForm::ShowScorePopup(std::string_view text) {
 void TMainForm::LevelFileError() {
   timerSpel->stop();
   // There is no setup file to run; the text is the game's own and players know it as it stands.
-  ShowMessageBox("File error. Run setup-file again");
+  ShowMessageBox(TranslatedMessage("File error. Run setup-file again"));
   close();
 }
 
 // While one error box is open, further errors are dropped rather than stacked over it.
 void TMainForm::ReportError(const QString& text) {
   if (errorBoxOpen) return;
-  ShowMessageBox(WithFinalPeriod(text));
+  ShowMessageBox(WithFinalPeriod(TranslatedMessage(text)));
 }
 
 // A box runs an event loop of its own. The handlers it dispatches are entries of their own, even

@@ -20,6 +20,7 @@
 #include "assets/pad_glyphs.h"
 #include "assets/picture_store.h"
 #include "desktop/screen_saver_inhibit.h"
+#include "desktop/settings_file.h"
 #include "display/screen_scale_follower.h"
 #include "game/game.h"
 #include "game/score_popup.h"
@@ -46,6 +47,7 @@ class BoardView;
 class ClickLabel;
 class NameBox;
 class OkButton;
+class OptionsPanel;
 
 // The game's one window. It owns the widgets, turns keys, clicks and timer events into calls on
 // the model, shows the model's state after every handler and reports every error in a box.
@@ -69,6 +71,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void Button1Click();
   void ButtonokClick();
   void ToggleMusicLabel();
+  // F5 and the controller's Back button: the controls-and-options panel.
+  void ToggleOptions();
+  void OptionsOkClick();
   void HightextKeyDown(int key);
   void TimerSpelTimer();
   void TimerScoreTimer();
@@ -175,6 +180,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void BuildCreditPanel();
   void BuildHighPanel();
   void BuildSidePanel();
+  void BuildOptionsPanel();
+  bool OptionsTakeKey(QKeyEvent* event);
+  void ApplyVolumes();
   void BuildTimers();
   void SetCursors();
 
@@ -224,6 +232,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   std::unique_ptr<ReplayCursor> watchCursor;
   int watchSpeed = 1;  // 1×, 2× or 4×
   bool watchPaused = false;
+  Settings settings;  // the keys and the volumes; the music switch and the mode live above
   QMetaObject::Connection screenWatch;
   // Switching between full screen and a framed window makes the window anew, and the window
   // manager takes the activation away for a moment: that is no player looking away.
@@ -250,6 +259,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   QWidget* panelOk = nullptr;
   OkButton* buttonOk = nullptr;
   QWidget* panelFakta = nullptr;
+  OptionsPanel* panelOptions = nullptr;
   QLabel* point = nullptr;
   QLabel* levelText = nullptr;
   BarGauge* gauge = nullptr;
