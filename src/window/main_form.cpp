@@ -339,6 +339,8 @@ void TMainForm::UseSettingsFile(const QString& path) {
   const Settings settings = ReadSettings(path);
   labelOnOff->setText(settings.musicOn ? kMusicOn : kMusicOff);
   windowed = settings.windowed;
+  // The remembered window comes up with its frame, so that starting up need not change it.
+  ShowFrame(windowed);
 }
 
 void TMainForm::SaveSettings() {

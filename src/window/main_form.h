@@ -159,6 +159,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void SetCursors();
 
   void ShowInWindowMode();
+  void ShowFrame(bool framed);
   void EnterFullScreen();
   void LeaveFullScreen();
   void WatchScreen();
