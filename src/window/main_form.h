@@ -202,8 +202,8 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   int watchSpeed = 1;  // 1×, 2× or 4×
   bool watchPaused = false;
   QMetaObject::Connection screenWatch;
-  // Switching between full screen and a framed window makes the window anew, and the window
-  // manager takes the activation away for a moment: that is no player looking away.
+  // While the window switches between full screen and a framed window, the window manager may
+  // take the activation away for a moment: that is no player looking away.
   QDeadlineTimer modeSwitch;
 
   QLabel* imageBack = nullptr;

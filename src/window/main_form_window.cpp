@@ -81,9 +81,9 @@ void TMainForm::ToggleWindowed() {
   });
 }
 
-// Making the window anew hides it for a moment, and the widgets drop their active window. The
-// window system may hand the keys straight back without a word (openbox does), so the widgets
-// would never hear of the next focus loss: they take the window back as active themselves.
+// A switch of mode can make the widgets drop their active window for a moment. The window
+// system may hand the keys straight back without a word (openbox does), so the widgets would
+// never hear of the next focus loss: they take the window back as active themselves.
 void TMainForm::SettleActivation() {
   if (windowHandle() != nullptr && QGuiApplication::focusWindow() == windowHandle() &&
       QApplication::activeWindow() != this) {

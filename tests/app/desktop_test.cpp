@@ -146,8 +146,8 @@ TEST_F(Desktop, F11SwitchesToAFramedWindowOfTheLayoutsSizeAndBack) {
   EXPECT_TRUE(messages.empty());
 }
 
-// F11 makes the window anew; once the switch is over the window is the active one again, so a
-// focus loss after it pauses as any other does.
+// Once an F11 switch is over the window is the active one again, so a focus loss after it pauses
+// as any other does.
 TEST_F(Desktop, AfterF11AndBackAFocusLossStillPauses) {
   OpenWithSettings();
   form->activateWindow();
