@@ -11,16 +11,26 @@
 
 #include "input/game_pad.h"
 
-// What the controller polling costs, with no controller and with one of SDL's virtual ones.
+// What the controller polling costs, with no controller (the keyboard alone) and with one of
+// SDL's virtual ones, on an idle screen and during play.
 
 namespace zandrel {
 namespace {
 
-class IdleTarget : public PadTarget {
+// The window on a screen where nothing moves (idle, paused, a panel open), or during play.
+class SceneTarget : public PadTarget {
  public:
-  PadScene Scene() const override { return {}; }
+  explicit SceneTarget(bool playing) : playing(playing) {}
+  PadScene Scene() const override { return {.playing = playing, .gameInProgress = playing}; }
   void FormKeyDown(int) override {}
   void PressPanelOk() override {}
+  void PressMessageOk() override {}
+  void NameEntry(NameAction) override {}
+  void ToggleWindowed() override {}
+  void InputFromPad() override {}
+
+ private:
+  bool playing;
 };
 
 void EnsureApplication() {
@@ -55,7 +65,7 @@ double ProcessSeconds() {
 // One poll: state.range(0) is the number of controllers.
 void BM_PadPoll(benchmark::State& state) {
   EnsureApplication();
-  IdleTarget target;
+  SceneTarget target(false);
   GamePad pad;
   pad.Connect(target);
   std::optional<VirtualController> controller;
@@ -67,10 +77,12 @@ void BM_PadPoll(benchmark::State& state) {
 BENCHMARK(BM_PadPoll)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The process's CPU time while the event loop runs for three seconds with nothing but the
-// controller polling, as a percentage of one core.
+// controller polling, as a percentage of one core. Arguments: the number of controllers (0 is the
+// keyboard alone, which costs nothing until a key is pressed: the baseline), and 1 for a game in
+// play. The connected, idle controller is (1, 0).
 void BM_PadPollingCpu(benchmark::State& state) {
   EnsureApplication();
-  IdleTarget target;
+  SceneTarget target(state.range(1) == 1);
   GamePad pad;
   pad.Connect(target);
   std::optional<VirtualController> controller;
@@ -89,7 +101,12 @@ void BM_PadPollingCpu(benchmark::State& state) {
   state.counters["cpu_percent"] = percent;
   state.counters["poll_ms"] = pad.PollInterval();
 }
-BENCHMARK(BM_PadPollingCpu)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PadPollingCpu)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zandrel

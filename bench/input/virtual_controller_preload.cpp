@@ -2,9 +2,13 @@
 // attaches one of SDL's virtual game controllers as soon as the game sets up its controllers, so
 // that the game runs as it does with a pad plugged in. ZANDREL_PAD_PRESSES="MS:BUTTON,..." also
 // presses SDL game-controller button BUTTON (0 A, 3 Y, 6 Start, 11-14 D-pad up, down, left,
-// right) MS milliseconds after that, released at the next poll.
+// right) MS milliseconds after that, released at the next poll. ZANDREL_PAD_FIFO=PATH names a
+// pipe a test writes button numbers to, one a line, while the game runs: each is pressed at the
+// next poll and released at the one after, or, written BUTTON:MS, held down MS milliseconds.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <sstream>
@@ -23,6 +27,15 @@ struct Press {
 SDL_Joystick* pad = nullptr;
 Uint32 attachedAt = 0;
 std::vector<Press> presses;
+int fifo = -1;
+std::string fifoText;
+struct Hold {
+  int button = -1;
+  Uint32 ms = 0;
+};
+std::vector<Hold> fifoButtons;  // read from the pipe, not yet pressed
+Hold fifoHeld;                  // the pipe's button that is down
+Uint32 fifoHeldSince = 0;
 
 void ReadPresses() {
   const char* text = std::getenv("ZANDREL_PAD_PRESSES");
@@ -34,6 +47,42 @@ void ReadPresses() {
     if (colon == std::string::npos) continue;
     presses.push_back({static_cast<Uint32>(std::stoul(item.substr(0, colon))),
                        std::stoi(item.substr(colon + 1))});
+  }
+}
+
+// The pipe is opened read and write, so that it neither blocks the game nor reads as ended while
+// no test holds it open.
+void OpenFifo() {
+  const char* path = std::getenv("ZANDREL_PAD_FIFO");
+  if (path != nullptr) fifo = open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+}
+
+void ReadFifo() {
+  char buffer[256];
+  ssize_t got = 0;
+  while ((got = read(fifo, buffer, sizeof buffer)) > 0) fifoText.append(buffer, got);
+  for (auto end = fifoText.find('\n'); end != std::string::npos; end = fifoText.find('\n')) {
+    const std::string line = fifoText.substr(0, end);
+    const auto colon = line.find(':');
+    const Uint32 ms = colon == std::string::npos ? 0 : std::stoul(line.substr(colon + 1));
+    fifoButtons.push_back({std::atoi(line.c_str()), ms});
+    fifoText.erase(0, end + 1);
+  }
+}
+
+// One change a poll: the held button goes up once its time is over, or the next one goes down.
+void PressFromFifo() {
+  if (fifo < 0) return;
+  ReadFifo();
+  if (fifoHeld.button >= 0) {
+    if (SDL_GetTicks() - fifoHeldSince < fifoHeld.ms) return;
+    SDL_JoystickSetVirtualButton(pad, fifoHeld.button, 0);
+    fifoHeld = {};
+  } else if (!fifoButtons.empty()) {
+    fifoHeld = fifoButtons.front();
+    fifoHeldSince = SDL_GetTicks();
+    fifoButtons.erase(fifoButtons.begin());
+    SDL_JoystickSetVirtualButton(pad, fifoHeld.button, 1);
   }
 }
 
@@ -53,6 +102,7 @@ extern "C" int SDL_InitSubSystem(Uint32 flags) {
     pad = SDL_JoystickOpen(device);
     attachedAt = SDL_GetTicks();
     ReadPresses();
+    OpenFifo();
   }
   return result;
 }
@@ -66,5 +116,6 @@ extern "C" void SDL_PumpEvents() {
     press.down = true;
     break;  // one change per poll, so that each shows as its own event
   }
+  PressFromFifo();
   real();
 }

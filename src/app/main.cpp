@@ -2,7 +2,10 @@
 // one another (the display's scale before Qt starts, the working directory's lock, the
 // controllers before the sound, the window last) and runs the event loop.
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -32,6 +35,44 @@ int ProbeAudio() {
   return 0;
 }
 
+// The launcher starts the game with ZANDREL_AUDIO=later when it found no audio output: the game
+// then plays silently and takes an output once one appears. Without it, no output is an error.
+zandrel::DeviceStart SoundStart() {
+  const char* audio = std::getenv("ZANDREL_AUDIO");
+  return audio != nullptr && std::string_view(audio) == "later" ? zandrel::DeviceStart::Later
+                                                                : zandrel::DeviceStart::Required;
+}
+
+// Opens the sound bank's device once the window has painted its first frame, so that the window
+// never waits on a sound server. Without a device the game ends with the box, as it would have
+// before the window showed.
+class SoundStarter final : public QObject {
+ public:
+  SoundStarter(QWidget& window, zandrel::SoundBank& sound) : sound(sound) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] { Start(); });
+    }
+    return false;
+  }
+
+ private:
+  void Start() {
+    try {
+      sound.Start(SoundStart());
+    } catch (const std::exception& e) {
+      zandrel::ShowErrorBox(nullptr, zandrel::WithFinalPeriod(QString::fromUtf8(e.what())));
+      QApplication::exit(1);
+    }
+  }
+
+  zandrel::SoundBank& sound;
+};
+
 // `zandrel --replay FILE` (or --replay=FILE) shows a replay instead of a game. A file that cannot
 // be read is refused with one line before any window opens.
 std::optional<std::string> ReplayArgument(int argc, char** argv) {
@@ -43,20 +84,25 @@ std::optional<std::string> ReplayArgument(int argc, char** argv) {
   return std::nullopt;
 }
 
+// The replay the command line names, if any; false when it names one that cannot be read.
+bool ReadReplayArgument(int argc, char** argv, std::optional<zandrel::Replay>& replay) {
+  const auto file = ReplayArgument(argc, argv);
+  if (!file) return true;
+  try {
+    replay = zandrel::ReadReplayFile(*file);
+  } catch (const zandrel::ReplayError& e) {
+    std::fprintf(stderr, "zandrel: %s: %s\n", zandrel::EscapeForTerminal(*file).c_str(), e.what());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc == 2 && std::string_view(argv[1]) == "--probe-audio") return ProbeAudio();
   std::optional<zandrel::Replay> replay;
-  if (const auto file = ReplayArgument(argc, argv)) {
-    try {
-      replay = zandrel::ReadReplayFile(*file);
-    } catch (const zandrel::ReplayError& e) {
-      std::fprintf(stderr, "zandrel: %s: %s\n", zandrel::EscapeForTerminal(*file).c_str(),
-                   e.what());
-      return 2;
-    }
-  }
+  if (!ReadReplayArgument(argc, argv, replay)) return 2;
   const std::optional<zandrel::LayoutScale> scale = zandrel::ApplyWindowScale(argc, argv);
   if (!scale) return 2;
   QApplication application(argc, argv);
@@ -86,18 +132,13 @@ int main(int argc, char* argv[]) {
   // may set up its device on a thread of its own. Declared first, it is also shut down last.
   zandrel::GamePad gamePad;
 
-  std::unique_ptr<zandrel::SoundBank> sound;
-  try {
-    sound = std::make_unique<zandrel::SoundBank>();
-  } catch (const std::exception& e) {
-    zandrel::ShowErrorBox(nullptr, zandrel::WithFinalPeriod(QString::fromUtf8(e.what())));
-    return 1;
-  }
+  zandrel::SoundBank sound(nullptr, zandrel::DeviceTimings{}, zandrel::DeviceStart::Deferred);
   std::unique_ptr<zandrel::RandomSource> random;
   if (replay)
     random =
         std::make_unique<zandrel::SeededRandom>(zandrel::SeededRandom::FromState(replay->random));
-  zandrel::TMainForm mainForm(*sound, ".", std::move(random));
+  zandrel::TMainForm mainForm(sound, ".", std::move(random));
+  SoundStarter soundStarter(mainForm, sound);
   mainForm.FollowLayoutScale(*scale);
   form = &mainForm;
   if (replay) {

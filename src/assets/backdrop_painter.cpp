@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "menu_layout.h"
+#include "pad_glyphs.h"
 #include "paint_helpers.h"
 #include "value_noise.h"
 
@@ -23,12 +24,12 @@ struct MenuButton {
 };
 
 // The buttons of the menu table that have a caption to paint.
-std::vector<MenuButton> Buttons() {
+std::vector<MenuButton> Buttons(HintDevice device) {
   std::vector<MenuButton> buttons;
   for (const MenuSpot& spot : kMenuSpots) {
-    if (spot.caption.empty()) continue;
-    const QString caption =
-        QString::fromLatin1(spot.caption.data(), static_cast<qsizetype>(spot.caption.size()));
+    const std::string_view text = device == HintDevice::Pad ? spot.padCaption : spot.caption;
+    if (text.empty()) continue;
+    const QString caption = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     buttons.push_back({spot.rect, caption.split('\n')});
   }
   return buttons;
@@ -43,7 +44,7 @@ int FittingPixelSize(const QStringList& lines, QSize room, int largest) {
   for (int size = largest; size > 8; --size) {
     const QFontMetrics metrics(MenuFont(size));
     int widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString& line : lines) widest = std::max(widest, CaptionWidth(metrics, line));
     if (widest <= room.width() && metrics.height() * lines.size() <= room.height()) return size;
   }
   return 8;
@@ -57,10 +58,8 @@ void DrawButtonText(QPainter& p, const QRect& face, const QStringList& lines, in
   int top = face.top() + (face.height() - block) / 2;
   for (const QString& line : lines) {
     const QRect row(face.left(), top, face.width(), metrics.height());
-    p.setPen(QColor(46, 6, 4, 210));
-    p.drawText(row.translated(1, 1), Qt::AlignCenter, line);
-    p.setPen(QColor(255, 240, 208));
-    p.drawText(row, Qt::AlignCenter, line);
+    DrawCaptionLine(p, row.translated(1, 1), line, QColor(46, 6, 4, 210));
+    DrawCaptionLine(p, row, line, QColor(255, 240, 208));
     top += lineHeight;
   }
 }
@@ -83,8 +82,8 @@ void DrawButton(QPainter& p, const MenuButton& button, int pixelSize) {
   DrawButtonText(p, r.adjusted(4, 3, -4, -3), button.lines, pixelSize);
 }
 
-void DrawMenu(QPainter& p) {
-  const std::vector<MenuButton> buttons = Buttons();
+void DrawMenu(QPainter& p, HintDevice device) {
+  const std::vector<MenuButton> buttons = Buttons(device);
   // One text height for the one-line buttons keeps the column even; it is the largest at
   // which the narrowest of them still fits.
   int single = 16;
@@ -197,7 +196,7 @@ void DrawTitle(QPainter& p) {
 
 // The cloudy texture is drawn at one pixel to a unit and enlarged; the recess, the name and the
 // buttons are drawn at the real resolution, so that their edges and letters stay sharp.
-QImage PaintBackground(qreal scale) {
+QImage PaintBackground(qreal scale, HintDevice device) {
   std::vector<float> field = ValueNoise(0x5a4d72).Fbm(kWidth, kHeight, 160.0f, 6);
   Vignette(field);
   QImage image = Enlarged(
@@ -208,7 +207,7 @@ QImage PaintBackground(qreal scale) {
   DrawTitle(p);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing);
-  DrawMenu(p);
+  DrawMenu(p, device);
   return image;
 }
 

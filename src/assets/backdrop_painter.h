@@ -2,12 +2,15 @@
 
 #include <QImage>
 
+#include "pad_glyphs.h"
+
 namespace zandrel {
 
 // The 800 × 640 menu backdrop: a cloudy dark red texture with the four menu buttons painted
 // on its left edge, a recess around the play and side panels and the game's name. `scale` is
-// the device pixels to a picture pixel; the picture is 800 × 640 units at every scale.
-QImage PaintBackground(qreal scale = 1);
+// the device pixels to a picture pixel; the picture is 800 × 640 units at every scale. The
+// buttons' captions name the keys, or the controller's buttons.
+QImage PaintBackground(qreal scale = 1, HintDevice device = HintDevice::Keyboard);
 
 // The 400 × 281 panel plate behind the credits and the high-score table.
 QImage PaintPlate(qreal scale = 1);

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
+#include <array>
 #include <vector>
 
 namespace zandrel {
@@ -24,9 +26,10 @@ struct Fill {
   std::vector<Stop> stops;
 };
 
-enum class ShapeKind { RoundedRect, Ring, Circle };
+enum class ShapeKind { RoundedRect, Ring, Circle, Triangle };
 
-// A ring is a circle of `w` across with a hole of `hole` across; a circle of `w` across.
+// A ring is a circle of `w` across with a hole of `hole` across; a circle of `w` across; a
+// triangle has the corners `points`.
 struct Shape {
   ShapeKind kind;
   double x, y, w, h;
@@ -34,6 +37,7 @@ struct Shape {
   int fill;       // index into Fills()
   QColor outline;
   double outlineWidth;
+  std::array<QPointF, 3> points = {};
 };
 
 const QColor kNone(0, 0, 0, 0);
@@ -50,6 +54,7 @@ const std::vector<Fill>& Fills() {
         {1.0, QColor(77, 11, 10)}}},
       {"core", {{0.0, QColor(255, 150, 96)}, {0.6, QColor(216, 88, 59)}, {1.0, QColor(59, 9, 7)}}},
       {"barrel", {{0.0, QColor(255, 255, 255)}, {1.0, QColor(222, 222, 222)}}},
+      {"fin", {{0.0, QColor(178, 26, 22)}, {1.0, QColor(150, 20, 17)}}},
   };
   return fills;
 }
@@ -66,6 +71,15 @@ std::vector<Shape> Shapes() {
   // at its centre, and two gun barrels over the ring reaching past its rim.
   const double cx = 17.5;
   const double cy = 20.0;
+  // Behind it the two swept fins and between the barrels the nose that mark the player's craft.
+  const QColor edge(205, 106, 103);
+  auto triangle = [&](QPointF a, QPointF b, QPointF c) {
+    const QPointF at(cx, cy);
+    shapes.push_back({ShapeKind::Triangle, 0, 0, 0, 0, 0, 5, edge, 0.8, {at + a, at + b, at + c}});
+  };
+  for (const double side : {-1.0, 1.0})
+    triangle({-0.55, side * 4.4}, {-8.8, side * 10.4}, {-6.8, side * 3.3});
+  triangle({6.1, -1.8}, {11.7, 0.0}, {6.1, 1.8});
   shapes.push_back(
       {ShapeKind::Ring, cx - 8.0, cy - 8.0, 16.0, 16.0, 6.0, 2, QColor(42, 6, 5), 1.0});
   shapes.push_back({ShapeKind::Circle, cx - 2.3, cy - 2.3, 4.6, 4.6, 0.0, 3, kNone, 0.0});
@@ -88,6 +102,10 @@ QPainterPath ShapePath(const Shape& s) {
       break;
     case ShapeKind::Circle:
       path.addEllipse(box);
+      break;
+    case ShapeKind::Triangle:
+      path.addPolygon(QPolygonF({s.points[0], s.points[1], s.points[2]}));
+      path.closeSubpath();
       break;
   }
   return path;
@@ -145,6 +163,11 @@ QByteArray SvgShape(const Shape& s) {
     case ShapeKind::Circle:
       return "  <circle cx=\"" + Number(cx) + "\" cy=\"" + Number(cy) + "\" r=\"" + Number(r) +
              "\"" + fill + SvgOutline(s) + "/>\n";
+    case ShapeKind::Triangle: {
+      QByteArray points;
+      for (const QPointF& p : s.points) points += Number(p.x()) + "," + Number(p.y()) + " ";
+      return "  <polygon points=\"" + points.trimmed() + "\"" + fill + SvgOutline(s) + "/>\n";
+    }
   }
   return {};
 }

@@ -84,7 +84,7 @@ QImage PaintIcon() {
   p.rotate(90.0);
   p.scale(1.1, 1.1);
   p.translate(-10.0, -10.0);
-  DrawCraft(p, QColor(168, 24, 22), QColor(255, 150, 96));
+  DrawPlayerCraft(p, QColor(168, 24, 22), QColor(255, 150, 96));
   p.end();
   const QImage quantised = image.convertToFormat(QImage::Format_Indexed8,
                                                  MedianCutPalette(image, 16), Qt::ThresholdDither);

@@ -18,13 +18,23 @@ QPixmap AtRatio(const QImage& image, qreal ratio) {
 }  // namespace
 
 PictureStore::PictureStore(qreal devicePixelRatio)
-    : background(AtRatio(PaintBackground(devicePixelRatio), devicePixelRatio)),
+    : ratio(devicePixelRatio),
+      background(AtRatio(PaintBackground(devicePixelRatio), devicePixelRatio)),
       plate(AtRatio(PaintPlate(devicePixelRatio), devicePixelRatio)),
       keyHint(AtRatio(PaintKeyHint(devicePixelRatio), devicePixelRatio)),
       icon(QPixmap::fromImage(PaintIcon())) {
   for (int i = 0; i < kPictureCount; ++i) {
     tiles[i] = AtRatio(PaintTile(static_cast<Picture>(i), devicePixelRatio), devicePixelRatio);
   }
+}
+
+const PictureStore::PadHints& PictureStore::ForPad() {
+  if (!padHints) {
+    padHints = PadHints{AtRatio(PaintBackground(ratio, HintDevice::Pad), ratio),
+                        AtRatio(PaintKeyHint(ratio, HintDevice::Pad), ratio),
+                        AtRatio(PaintPadPauseCaption(ratio), ratio)};
+  }
+  return *padHints;
 }
 
 }  // namespace zandrel

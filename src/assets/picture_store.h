@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <array>
+#include <optional>
 
 #include "game/board.h"
 
@@ -21,12 +22,24 @@ class PictureStore {
   const QPixmap& KeyHint() const { return keyHint; }        // 69 × 76
   const QPixmap& Icon() const { return icon; }              // 32 × 32, 16 colours
 
+  // The pictures whose hints name the controller's buttons instead of keys: the backdrop, the
+  // key hint and the pause label's caption (103 × 24, transparent). They are drawn the first
+  // time they are asked for, so that a game without a controller never draws them.
+  struct PadHints {
+    QPixmap background;
+    QPixmap keyHint;
+    QPixmap pauseCaption;
+  };
+  const PadHints& ForPad();
+
  private:
+  qreal ratio;
   std::array<QPixmap, kPictureCount> tiles;
   QPixmap background;
   QPixmap plate;
   QPixmap keyHint;
   QPixmap icon;
+  std::optional<PadHints> padHints;
 };
 
 }  // namespace zandrel

@@ -118,6 +118,9 @@ QImage Ammo(qreal scale) {
   return image;
 }
 
+const QColor kPlayerBody(178, 26, 22);
+const QColor kPlayerCore(255, 150, 96);
+
 QImage Craft(const QColor& body, const QColor& core, int quarterTurns, qreal scale) {
   QImage image = Canvas(scale);
   {
@@ -128,14 +131,28 @@ QImage Craft(const QColor& body, const QColor& core, int quarterTurns, qreal sca
   return Rotated(image, quarterTurns);
 }
 
+QImage PlayerCraft(int quarterTurns, qreal scale) {
+  QImage image = Canvas(scale);
+  {
+    QPainter p(&image);
+    ScaleTo(p, scale);
+    DrawPlayerCraft(p, kPlayerBody, kPlayerCore);
+  }
+  return Rotated(image, quarterTurns);
+}
+
+// A dot lit from its centre inside a light outline: the outline keeps the dot's edge brighter
+// than the black board and than the brightest wall beside it.
 void DrawShotDot(QPainter& p, QPointF centre, const QColor& colour) {
-  QRadialGradient glow(centre, 2.3);
+  constexpr double kRadius = 2.2;
+  constexpr double kOutline = 0.8;
+  QRadialGradient glow(centre, kRadius);
   glow.setColorAt(0.0, Blend(colour, Qt::white, 0.75f));
-  glow.setColorAt(0.45, colour);
-  glow.setColorAt(1.0, colour.darker(220));
-  p.setPen(Qt::NoPen);
+  glow.setColorAt(0.5, colour);
+  glow.setColorAt(1.0, colour);
+  p.setPen(QPen(Blend(colour, Qt::white, 0.5f), kOutline));
   p.setBrush(glow);
-  p.drawEllipse(centre, 2.3, 2.3);
+  p.drawEllipse(centre, kRadius - kOutline / 2, kRadius - kOutline / 2);
 }
 
 // Shots travelling up or down are two dots side by side, in line with the two barrels.
@@ -164,8 +181,6 @@ QImage PaletteWall(const QColor& centre, int size) {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
-const QColor kPlayerBody(178, 26, 22);
-const QColor kPlayerCore(255, 150, 96);
 const QColor kEnemyBody(112, 126, 26);
 const QColor kEnemyCore(214, 230, 120);
 const QColor kEnemyShot(255, 34, 26);
@@ -210,6 +225,33 @@ void DrawCraft(QPainter& painter, const QColor& body, const QColor& core) {
   painter.restore();
 }
 
+// Two swept fins behind the ring and a pointed nose between the barrels: the player's craft
+// keeps the ring and the barrels of every craft and adds an outline of its own, so that it is
+// told from an enemy by its shape as well as its colour.
+void DrawPlayerCraft(QPainter& painter, const QColor& body, const QColor& core) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor edge = Blend(body, Qt::white, 0.35f);
+  painter.setPen(QPen(edge, 0.9));
+  painter.setBrush(body);
+  for (const double side : {-1.0, 1.0}) {
+    QPainterPath fin;
+    fin.moveTo(10.0 + side * 4.0, 12.0);
+    fin.lineTo(10.0 + side * 9.4, 19.4);
+    fin.lineTo(10.0 + side * 3.0, 17.6);
+    fin.closeSubpath();
+    painter.drawPath(fin);
+  }
+  QPainterPath nose;
+  nose.moveTo(8.4, 6.0);
+  nose.lineTo(10.0, 1.0);
+  nose.lineTo(11.6, 6.0);
+  nose.closeSubpath();
+  painter.drawPath(nose);
+  painter.restore();
+  DrawCraft(painter, body, core);
+}
+
 QImage WallBlock(const QColor& centre, int size) {
   QImage image(size, size, QImage::Format_RGB32);
   for (int y = 0; y < size; ++y)
@@ -246,13 +288,13 @@ QImage PaintTile(Picture p, qreal scale) {
     case Picture::b25:
       return WallBlock(QColor(82, 27, 121), size);
     case Picture::b41:
-      return Craft(kPlayerBody, kPlayerCore, 0, scale);
+      return PlayerCraft(0, scale);
     case Picture::b42:
-      return Craft(kPlayerBody, kPlayerCore, 1, scale);
+      return PlayerCraft(1, scale);
     case Picture::b43:
-      return Craft(kPlayerBody, kPlayerCore, 2, scale);
+      return PlayerCraft(2, scale);
     case Picture::b44:
-      return Craft(kPlayerBody, kPlayerCore, 3, scale);
+      return PlayerCraft(3, scale);
     case Picture::b81:
       return Shot(kEnemyShot, 0, scale);
     case Picture::b82:

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/keys.h"
+
 namespace zandrel {
 
 namespace {
@@ -17,8 +19,18 @@ std::optional<PadButton> MappedButton(int sdlButton) {
   switch (sdlButton) {
     case SDL_CONTROLLER_BUTTON_A:
       return PadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+      return PadButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+      return PadButton::West;
     case SDL_CONTROLLER_BUTTON_Y:
       return PadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return PadButton::RightShoulder;
     case SDL_CONTROLLER_BUTTON_START:
       return PadButton::Start;
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
@@ -71,7 +83,21 @@ void GamePad::Poll() {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, kFirstPadEvent, kLastPadEvent) > 0) {
     Handle(event);
   }
-  poll.start(controllers.empty() ? kDetachedInterval : kAttachedInterval);
+  CheckBackHeld();
+  poll.start(NextInterval());
+}
+
+int GamePad::NextInterval() const {
+  if (controllers.empty()) return kDetachedInterval;
+  const PadScene scene = target->Scene();
+  return scene.playing || scene.nameEntry ? kPlayInterval : kIdleInterval;
+}
+
+// Back held for a second on the idle screen quits, as F4 does; a shorter press does nothing.
+void GamePad::CheckBackHeld() {
+  if (!backDownAt || SDL_GetTicks() - *backDownAt < kQuitHoldMs) return;
+  backDownAt.reset();
+  if (BackHoldQuits(target->Scene())) target->FormKeyDown(Key::F4);
 }
 
 void GamePad::Handle(const SDL_Event& event) {
@@ -83,7 +109,10 @@ void GamePad::Handle(const SDL_Event& event) {
       Close(event.cdevice.which);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-      Button(event.cbutton.button);
+      Button(event.cbutton.button, event.cbutton.timestamp);
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) backDownAt.reset();
       break;
     case SDL_CONTROLLERAXISMOTION:
       Axis(event.caxis.which, event.caxis.axis, event.caxis.value);
@@ -112,8 +141,15 @@ void GamePad::Close(int instance) {
   Run(CommandForUnplug(target->Scene()));
 }
 
-void GamePad::Button(int sdlButton) {
-  if (const auto button = MappedButton(sdlButton)) Run(CommandFor(*button, target->Scene()));
+void GamePad::Button(int sdlButton, unsigned atMs) {
+  const auto button = MappedButton(sdlButton);
+  if (!button) return;
+  const PadScene scene = target->Scene();
+  // Typing is held to the key repeat; in play the game's own rules limit what a press does.
+  if (!rate.Accept(*button, atMs) && scene.nameEntry) return;
+  target->InputFromPad();
+  if (*button == PadButton::Back) backDownAt = atMs;
+  Run(CommandFor(*button, scene));
 }
 
 void GamePad::Axis(int instance, int sdlAxis, int value) {
@@ -122,6 +158,7 @@ void GamePad::Axis(int instance, int sdlAxis, int value) {
   if (found == controllers.end()) return;
   const auto axis = sdlAxis == SDL_CONTROLLER_AXIS_LEFTX ? StickPush::Axis::X : StickPush::Axis::Y;
   if (const auto direction = found->second.Move(axis, value)) {
+    target->InputFromPad();
     Run(CommandFor(*direction, target->Scene()));
   }
 }
@@ -135,6 +172,15 @@ void GamePad::Run(PadCommand command) {
       break;
     case PadCommand::Kind::PanelOk:
       target->PressPanelOk();
+      break;
+    case PadCommand::Kind::MessageOk:
+      target->PressMessageOk();
+      break;
+    case PadCommand::Kind::Name:
+      target->NameEntry(command.name);
+      break;
+    case PadCommand::Kind::ToggleWindowed:
+      target->ToggleWindowed();
       break;
   }
 }

@@ -29,6 +29,21 @@ class AudioOutput {
   // The sound system the open devices play through ("pulseaudio", "alsa" …); empty when none
   // is open.
   virtual std::string Driver() const = 0;
+  // Stops asking a device's fill for frames, or asks again. A corked device keeps its place on
+  // the sound server, which may then let its sink sleep; what it held is dropped, so that it
+  // resumes with the next frames mixed. Never waits on the server.
+  virtual void Cork(std::uint32_t device, bool corked) = 0;
+  // Gives the output a call to make (from any thread) when one of its devices may have been lost.
+  virtual void OnLoss(std::function<void()> /*lost*/) {}
+  // True while the open devices' losses are told through OnLoss; the others are looked at from
+  // time to time.
+  virtual bool ReportsLoss() const { return false; }
+  // True when the last Open failed because a sound server took too long to answer. Other outputs
+  // would reach the same server (ALSA through its PulseAudio plugin) and wait far longer for it.
+  virtual bool ServerStuck() const { return false; }
+  // Called from another thread when the program ends: an Open that waits on a server returns 0 at
+  // once, and so does every later one.
+  virtual void GiveUp() {}
 };
 
 }  // namespace zandrel

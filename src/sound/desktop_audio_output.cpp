@@ -24,6 +24,11 @@ std::uint32_t DesktopAudioOutput::Open(int periodFrames, Fill fill) {
     if (!AudioDriverNamedByUser()) {
       device = pulse->Open(periodFrames, fill);
       chosen = pulse.get();
+      // SDL's drivers would wait on a stuck server too, for far longer.
+      if (device == 0 && (pulse->ServerStuck() || givenUp)) {
+        chosen = nullptr;
+        return 0;
+      }
     }
     if (device == 0) {
       device = sdl->Open(periodFrames, std::move(fill));
@@ -45,6 +50,21 @@ void DesktopAudioOutput::Close(std::uint32_t device) {
   if (open.erase(device) == 0) return;
   chosen->Close(device);
   if (open.empty()) chosen = nullptr;
+}
+
+void DesktopAudioOutput::Cork(std::uint32_t device, bool corked) {
+  if (open.count(device) != 0) chosen->Cork(device, corked);
+}
+
+void DesktopAudioOutput::OnLoss(std::function<void()> lost) {
+  pulse->OnLoss(lost);
+  sdl->OnLoss(std::move(lost));
+}
+
+void DesktopAudioOutput::GiveUp() {
+  givenUp = true;
+  pulse->GiveUp();
+  sdl->GiveUp();
 }
 
 bool DesktopAudioOutput::Lost(std::uint32_t device) {

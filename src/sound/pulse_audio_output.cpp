@@ -1,6 +1,7 @@
 #include "pulse_audio_output.h"
 
 #include <pulse/pulseaudio.h>
+#include <pulse/rtclock.h>
 
 #include <algorithm>
 #include <utility>
@@ -15,12 +16,31 @@ namespace {
 constexpr const char* kApplicationName = "Zandrel";
 constexpr const char* kStreamName = "Game sound";
 
-void SignalContext(pa_context* /*context*/, void* loop) {
-  pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+// Set by the loop's timer once the server has had its time to answer.
+struct Deadline {
+  pa_threaded_mainloop* loop;
+  bool passed = false;
+};
+
+void PassDeadline(pa_mainloop_api* /*api*/, pa_time_event* /*event*/, const timeval* /*when*/,
+                  void* deadline) {
+  auto* d = static_cast<Deadline*>(deadline);
+  d->passed = true;
+  pa_threaded_mainloop_signal(d->loop, 0);
 }
 
-void SignalStream(pa_stream* /*stream*/, void* loop) {
-  pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+PulseAudioOutput::Progress ContextProgress(pa_context* context) {
+  const pa_context_state_t state = pa_context_get_state(context);
+  if (state == PA_CONTEXT_READY) return PulseAudioOutput::Progress::Done;
+  return PA_CONTEXT_IS_GOOD(state) ? PulseAudioOutput::Progress::Pending
+                                   : PulseAudioOutput::Progress::Failed;
+}
+
+PulseAudioOutput::Progress StreamProgress(pa_stream* stream) {
+  const pa_stream_state_t state = pa_stream_get_state(stream);
+  if (state == PA_STREAM_READY) return PulseAudioOutput::Progress::Done;
+  return PA_STREAM_IS_GOOD(state) ? PulseAudioOutput::Progress::Pending
+                                  : PulseAudioOutput::Progress::Failed;
 }
 
 // The server asks for `bytes`: the voices are mixed straight into its shared memory.
@@ -56,12 +76,56 @@ pa_proplist* StreamProperties() {
 
 }  // namespace
 
+// The server's answers wake a wait for them; a connection or stream that fails or ends is told.
+void PulseAudioOutput::ContextChanged(pa_context* context, void* output) {
+  auto* self = static_cast<PulseAudioOutput*>(output);
+  pa_threaded_mainloop_signal(self->loop, 0);
+  if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) self->TellLoss();
+}
+
+void PulseAudioOutput::StreamChanged(pa_stream* stream, void* output) {
+  auto* self = static_cast<PulseAudioOutput*>(output);
+  pa_threaded_mainloop_signal(self->loop, 0);
+  if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) self->TellLoss();
+}
+
+void PulseAudioOutput::TellLoss() {
+  std::lock_guard lock(lossMutex);
+  if (lost) lost();
+}
+
+void PulseAudioOutput::OnLoss(std::function<void()> call) {
+  std::lock_guard lock(lossMutex);
+  lost = std::move(call);
+}
+
+// Corked, the stream's queue (silence by now) is dropped, so that it resumes with fresh frames.
+void PulseAudioOutput::Cork(std::uint32_t device, bool corked) {
+  const auto found = streams.find(device);
+  if (found == streams.end()) return;
+  pa_stream* stream = found->second->stream;
+  pa_threaded_mainloop_lock(loop);
+  if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) {
+    if (pa_operation* done = pa_stream_cork(stream, corked ? 1 : 0, nullptr, nullptr)) {
+      pa_operation_unref(done);
+    }
+    if (corked) {
+      if (pa_operation* done = pa_stream_flush(stream, nullptr, nullptr)) pa_operation_unref(done);
+    }
+  }
+  pa_threaded_mainloop_unlock(loop);
+}
+
 PulseAudioOutput::~PulseAudioOutput() {
   while (!streams.empty()) Close(streams.begin()->first);
 }
 
 std::uint32_t PulseAudioOutput::Open(int periodFrames, Fill fill) {
-  if (context == nullptr && !Connect()) return 0;
+  if (givenUp) return 0;
+  if (context == nullptr) {
+    stuck = false;
+    if (!Connect()) return 0;
+  }
   auto owned = std::make_unique<Stream>();
   owned->fill = std::move(fill);
   pa_threaded_mainloop_lock(loop);
@@ -75,9 +139,39 @@ std::uint32_t PulseAudioOutput::Open(int periodFrames, Fill fill) {
   return lastDevice;
 }
 
-// Waits, with the loop locked, until the connection is ready or has failed.
+// With the loop locked: waits until `progress` of the server's answer is done or failed, until
+// the server has not answered in time (it is then taken for stuck), or until the output is given
+// up. True once done.
+bool PulseAudioOutput::Await(const std::function<Progress()>& progress) {
+  Deadline deadline{loop};
+  pa_time_event* timer = pa_context_rttime_new(
+      context, pa_rtclock_now() + static_cast<pa_usec_t>(answerTime.count()) * PA_USEC_PER_MSEC,
+      &PassDeadline, &deadline);
+  Progress now = progress();
+  while (now == Progress::Pending && !deadline.passed && !givenUp && timer != nullptr) {
+    pa_threaded_mainloop_wait(loop);
+    now = progress();
+  }
+  if (timer != nullptr) pa_threaded_mainloop_get_api(loop)->time_free(timer);
+  if (now == Progress::Pending && !givenUp) stuck = true;
+  return now == Progress::Done;
+}
+
+void PulseAudioOutput::GiveUp() {
+  std::lock_guard lock(loopMutex);
+  givenUp = true;
+  if (loop == nullptr) return;
+  pa_threaded_mainloop_lock(loop);
+  pa_threaded_mainloop_signal(loop, 0);
+  pa_threaded_mainloop_unlock(loop);
+}
+
+// No server is started for us: one that is not running counts as absent.
 bool PulseAudioOutput::Connect() {
-  loop = pa_threaded_mainloop_new();
+  {
+    std::lock_guard lock(loopMutex);
+    loop = pa_threaded_mainloop_new();
+  }
   if (loop == nullptr) return false;
   pa_proplist* properties = ClientProperties();
   context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), kApplicationName,
@@ -87,16 +181,11 @@ bool PulseAudioOutput::Connect() {
     Disconnect();
     return false;
   }
-  pa_context_set_state_callback(context, &SignalContext, loop);
+  pa_context_set_state_callback(context, &ContextChanged, this);
   pa_threaded_mainloop_lock(loop);
-  bool ready = pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) >= 0 &&
-               pa_threaded_mainloop_start(loop) >= 0;
-  while (ready) {
-    const pa_context_state_t state = pa_context_get_state(context);
-    if (state == PA_CONTEXT_READY) break;
-    ready = PA_CONTEXT_IS_GOOD(state);
-    if (ready) pa_threaded_mainloop_wait(loop);
-  }
+  const bool ready = pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
+                     pa_threaded_mainloop_start(loop) >= 0 &&
+                     Await([this] { return ContextProgress(context); });
   pa_threaded_mainloop_unlock(loop);
   if (!ready) Disconnect();
   return ready;
@@ -113,6 +202,7 @@ void PulseAudioOutput::Disconnect() {
   }
   if (loop != nullptr) {
     pa_threaded_mainloop_stop(loop);
+    std::lock_guard lock(loopMutex);
     pa_threaded_mainloop_free(loop);
     loop = nullptr;
   }
@@ -126,7 +216,7 @@ pa_stream* PulseAudioOutput::ConnectStream(int periodFrames, Stream& owner) {
       pa_stream_new_with_proplist(context, kStreamName, &format, nullptr, properties);
   pa_proplist_free(properties);
   if (stream == nullptr) return nullptr;
-  pa_stream_set_state_callback(stream, &SignalStream, loop);
+  pa_stream_set_state_callback(stream, &StreamChanged, this);
   pa_stream_set_write_callback(stream, &WriteStream, &owner.fill);
   const PulseStreamBuffer buffer = PulseStreamBufferFor(periodFrames);
   pa_buffer_attr attributes{};
@@ -137,17 +227,13 @@ pa_stream* PulseAudioOutput::ConnectStream(int periodFrames, Stream& owner) {
   attributes.fragsize = static_cast<std::uint32_t>(-1);
   const pa_stream_flags_t flags =
       buffer.adjustLatency ? PA_STREAM_ADJUST_LATENCY : PA_STREAM_NOFLAGS;
-  bool playing =
-      pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) >= 0;
-  while (playing) {
-    const pa_stream_state_t state = pa_stream_get_state(stream);
-    if (state == PA_STREAM_READY) break;
-    playing = PA_STREAM_IS_GOOD(state);
-    if (playing) pa_threaded_mainloop_wait(loop);
-  }
+  const bool playing =
+      pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) >= 0 &&
+      Await([stream] { return StreamProgress(stream); });
   if (playing) return stream;
   pa_stream_set_state_callback(stream, nullptr, nullptr);
   pa_stream_set_write_callback(stream, nullptr, nullptr);
+  if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) pa_stream_disconnect(stream);
   pa_stream_unref(stream);
   return nullptr;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "audio_output.h"
@@ -15,10 +19,15 @@ namespace zandrel {
 // Playback streams on a PulseAudio server (or PipeWire's PulseAudio service), in the format the
 // voices are built for, with buffers sized to each device's period (pulse_stream_buffer.h). One
 // connection serves every open stream; it is made by the first Open and dropped with the last
-// Close, so that a server that has gone away is looked for afresh.
+// Close, so that a server that has gone away is looked for afresh. A server that takes longer
+// than `answerTime` to connect or to make a stream (a stopped process, a wedged daemon) is taken
+// for absent and stuck.
 class PulseAudioOutput final : public AudioOutput {
  public:
-  PulseAudioOutput() = default;
+  enum class Progress { Pending, Done, Failed };
+
+  explicit PulseAudioOutput(std::chrono::milliseconds answerTime = std::chrono::seconds(2))
+      : answerTime(answerTime) {}
   ~PulseAudioOutput() override;
   PulseAudioOutput(const PulseAudioOutput&) = delete;
   PulseAudioOutput& operator=(const PulseAudioOutput&) = delete;
@@ -29,6 +38,11 @@ class PulseAudioOutput final : public AudioOutput {
   bool Lost(std::uint32_t device) override;
   bool Records() const override { return false; }
   std::string Driver() const override { return streams.empty() ? "" : "pulseaudio"; }
+  void Cork(std::uint32_t device, bool corked) override;
+  void OnLoss(std::function<void()> call) override;
+  bool ReportsLoss() const override { return true; }
+  bool ServerStuck() const override { return stuck; }
+  void GiveUp() override;
 
  private:
   struct Stream {
@@ -36,11 +50,21 @@ class PulseAudioOutput final : public AudioOutput {
     Fill fill;
   };
 
+  static void ContextChanged(pa_context* context, void* output);
+  static void StreamChanged(pa_stream* stream, void* output);
+  void TellLoss();
+  bool Await(const std::function<Progress()>& progress);
   bool Connect();
   void Disconnect();
   pa_stream* ConnectStream(int periodFrames, Stream& owner);
 
+  const std::chrono::milliseconds answerTime;
+  std::mutex loopMutex;  // guards `loop` against GiveUp from another thread
   pa_threaded_mainloop* loop = nullptr;
+  std::atomic<bool> givenUp = false;
+  bool stuck = false;
+  std::mutex lossMutex;
+  std::function<void()> lost;
   pa_context* context = nullptr;
   std::map<std::uint32_t, std::unique_ptr<Stream>> streams;
   std::uint32_t lastDevice = 0;

@@ -1,8 +1,8 @@
 #include "sdl_audio_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
-#include <array>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -15,7 +15,23 @@ namespace {
 // SDL on its own stops at the first driver that loads, even when it then opens no device (ALSA
 // on a desktop whose PipeWire serves no PulseAudio), so the output walks the list itself.
 // PulseAudio has an output of our own, tried before these.
-constexpr std::array<const char*, 2> kRealDrivers = {"pipewire", "alsa"};
+const std::vector<std::string> kRealDrivers = {"pipewire", "alsa"};
+
+// ALSA writes lines of its own to stderr for every device it fails to open: eight for each try
+// through its PulseAudio plugin while no server runs. The bank says in one line of its own when
+// the sound goes and when it is back, so ALSA's are silenced. SDL loads the same library; ours
+// stays loaded, so the handler outlives SDL's use of it.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+void QuietAlsa() {
+  static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  const auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"));
+  if (set != nullptr) set(&IgnoreAlsaError);
+}
 
 void CallFill(void* fill, std::uint8_t* stream, int length) {
   const std::size_t frames = static_cast<std::size_t>(length) / kFrameBytes;
@@ -29,7 +45,9 @@ bool AudioDriverNamedByUser() {
   return named != nullptr && *named != '\0';
 }
 
-SdlAudioOutput::SdlAudioOutput() {
+SdlAudioOutput::SdlAudioOutput() : SdlAudioOutput(kRealDrivers) {}
+
+SdlAudioOutput::SdlAudioOutput(std::vector<std::string> drivers) : drivers(std::move(drivers)) {
   const char* named = std::getenv("SDL_AUDIODRIVER");
   records = named != nullptr && std::string_view(named) == "disk";
   // The window's toolkit owns SIGINT and SIGTERM; SDL must not swallow them.
@@ -45,7 +63,9 @@ std::uint32_t SdlAudioOutput::Open(int periodFrames, Fill fill) {
   return OpenDevice(periodFrames, fill);
 }
 
-std::uint32_t SdlAudioOutput::OpenChoosingDriver(int periodFrames, Fill& fill) {
+// Every driver tried is given the fill: one that loads and then opens no device must not use it up.
+std::uint32_t SdlAudioOutput::OpenChoosingDriver(int periodFrames, const Fill& fill) {
+  QuietAlsa();
   if (AudioDriverNamedByUser()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     driver = SDL_GetCurrentAudioDriver();
@@ -53,8 +73,8 @@ std::uint32_t SdlAudioOutput::OpenChoosingDriver(int periodFrames, Fill& fill) {
     if (device == 0) StopDriver();
     return device;
   }
-  for (const char* name : kRealDrivers) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, name);
+  for (const std::string& name : drivers) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, name.c_str());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
     driver = name;
     const std::uint32_t device = OpenDevice(periodFrames, fill);
@@ -64,8 +84,8 @@ std::uint32_t SdlAudioOutput::OpenChoosingDriver(int periodFrames, Fill& fill) {
   return 0;
 }
 
-std::uint32_t SdlAudioOutput::OpenDevice(int periodFrames, Fill& fill) {
-  auto owned = std::make_unique<Fill>(std::move(fill));
+std::uint32_t SdlAudioOutput::OpenDevice(int periodFrames, const Fill& fill) {
+  auto owned = std::make_unique<Fill>(fill);
   SDL_AudioSpec wanted{};
   wanted.freq = kDeviceRate;
   wanted.format = AUDIO_S16SYS;
@@ -85,6 +105,10 @@ void SdlAudioOutput::Close(std::uint32_t device) {
   SDL_CloseAudioDevice(device);
   fills.erase(device);
   if (fills.empty()) StopDriver();
+}
+
+void SdlAudioOutput::Cork(std::uint32_t device, bool corked) {
+  SDL_PauseAudioDevice(device, corked ? 1 : 0);
 }
 
 bool SdlAudioOutput::Lost(std::uint32_t device) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio_output.h"
 
@@ -14,6 +15,9 @@ namespace zandrel {
 class SdlAudioOutput final : public AudioOutput {
  public:
   SdlAudioOutput();
+  // The drivers to walk, in order, in place of the real ones (the tests walk SDL's disk and dummy
+  // drivers).
+  explicit SdlAudioOutput(std::vector<std::string> drivers);
   ~SdlAudioOutput() override;
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -21,15 +25,17 @@ class SdlAudioOutput final : public AudioOutput {
   std::uint32_t Open(int periodFrames, Fill fill) override;
   void Close(std::uint32_t device) override;
   bool Lost(std::uint32_t device) override;
+  void Cork(std::uint32_t device, bool corked) override;
   bool Records() const override { return records; }
 
   std::string Driver() const override { return driver; }
 
  private:
-  std::uint32_t OpenChoosingDriver(int periodFrames, Fill& fill);
-  std::uint32_t OpenDevice(int periodFrames, Fill& fill);
+  std::uint32_t OpenChoosingDriver(int periodFrames, const Fill& fill);
+  std::uint32_t OpenDevice(int periodFrames, const Fill& fill);
   void StopDriver();
 
+  const std::vector<std::string> drivers;
   bool records;
   std::string driver;
   std::map<std::uint32_t, std::unique_ptr<Fill>> fills;

@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kKnee = 24000;
 
-// A sound of this many bytes or more (six seconds of stereo, the music) plays from the library
-// file in the device format rather than from memory.
-constexpr std::size_t kPlayedFromFile = std::size_t{1} << 20;
-
 // Several loud voices at once bend smoothly towards full scale instead of clipping hard; below
 // the knee the mix passes unchanged.
 std::int16_t Limit(std::int32_t sample) {
@@ -31,7 +27,7 @@ std::int16_t Limit(std::int32_t sample) {
 
 void SoundBank::LoadSoundLibrary(const std::string& fileName) {
   std::lock_guard lock(libraryMutex);
-  library.LoadSoundLibrary(fileName, kPlayedFromFile);
+  library.LoadSoundLibrary(fileName);
   samplesReleased = false;
 }
 
@@ -51,12 +47,12 @@ void SoundBank::AttachSoundLibrary() {
 }
 
 // A library read from a file hands each sound's samples to its voice as the voice is built, so
-// that no sound is held twice for longer than its own conversion, and a long sound in the device
-// format is never read whole; building again reads the file.
+// that no sound is held twice for longer than its own conversion; building again reads the file.
+// Every voice holds its whole sound (the music is 4 MB), so the mixing never reads a file.
 std::vector<SoundVoice> SoundBank::BuildVoices() {
   std::lock_guard lock(libraryMutex);
   if (samplesReleased && !library.FileName().empty()) {
-    library.LoadSoundLibrary(std::string(library.FileName()), kPlayedFromFile);
+    library.LoadSoundLibrary(std::string(library.FileName()));
   }
   const bool fromFile = !library.FileName().empty();
   samplesReleased = fromFile;
@@ -65,12 +61,7 @@ std::vector<SoundVoice> SoundBank::BuildVoices() {
     built.reserve(library.Count());
     for (std::size_t i = 0; i < library.Count(); ++i) {
       const LibrarySound& sound = library.Sound(i);
-      if (sound.inFile && InDeviceFormat(sound.header)) {
-        built.push_back(StreamVoice(sound.header, library.FileName(), sound.offset));
-      } else {
-        built.push_back(
-            BuildVoice(sound.header, fromFile ? library.TakeSamples(i) : sound.samples));
-      }
+      built.push_back(BuildVoice(sound.header, fromFile ? library.TakeSamples(i) : sound.samples));
     }
   } catch (const std::bad_alloc&) {
     throw std::runtime_error("Failed to allocate memory for Sound Buffers");
@@ -94,11 +85,18 @@ void SoundBank::SetMuted(SoundSlot slot, bool muted) {
   Handle(SlotIndex(slot), muted ? Request::Mute : Request::Unmute);
 }
 
+// A sound that starts on a corked device wakes the watcher to uncork it.
 void SoundBank::Handle(int slot, Request request) {
-  std::lock_guard lock(mutex);
-  if (voices.empty()) throw std::runtime_error("A library must be assigned to SoundLibrary");
-  if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
-  Apply(static_cast<std::size_t>(slot), request);
+  {
+    std::lock_guard lock(mutex);
+    if (voices.empty()) throw std::runtime_error("A library must be assigned to SoundLibrary");
+    if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
+    CatchUpWhileCorked(std::chrono::steady_clock::now());
+    Apply(static_cast<std::size_t>(slot), request);
+    if (!deviceCorked || !Audible()) return;
+    woken = true;
+  }
+  wake.notify_one();
 }
 
 void SoundBank::Apply(std::size_t slot, Request request) {

@@ -27,18 +27,33 @@ extern const int kPlayPeriod;
 struct DeviceTimings {
   int musicPeriod = 4096;                 // frames, while no game runs
   int playPeriod = 1024;                  // frames, during a game
-  std::chrono::milliseconds watch{200};   // how often the device is looked at
-  std::chrono::milliseconds retry{1000};  // how often a lost device is tried again
+  std::chrono::milliseconds watch{200};   // how often a device whose loss is not told is looked at
+  std::chrono::milliseconds retry{1000};  // the first wait before a lost device is tried again
+  std::chrono::milliseconds longestRetry{2000};  // the wait doubles after each try, up to this
+  std::chrono::milliseconds outlast{200};  // how long the game's device outlives its last effect
 };
 
+// Whether the bank may start without a device (a game the launcher starts silently, having found
+// no output, takes one once it appears), and whether it opens its device at once or when told
+// (the window shows its first frame before the sound server is asked).
+enum class DeviceStart { Required, Later, Deferred };
+
 // The game's audio: one voice per library sound, mixed by our own callback on an audio device.
-// A background thread owns the device: it switches the period when a game starts or ends and,
-// when the device is lost, opens it again about once a second while the requests go on quietly.
+// A background thread owns the device: it switches the period when a game starts or ends, corks
+// it while nothing is audible (no mixing runs then) and, while there is none, tries to open one,
+// waiting longer after each try, while the requests go on quietly. It wakes for the requests, the
+// mixing and the output's news, and looks at the device by itself only where the output cannot
+// tell of a loss. It says in one line on stderr when the sound goes and in one when it is back.
 // Only one bank may exist at a time, since SDL's audio subsystem is process-wide.
 class SoundBank final : public SoundPlayer {
  public:
-  // Opens the audio device; throws "Failed to Create DirectSound" when it cannot.
-  explicit SoundBank(std::unique_ptr<AudioOutput> output = nullptr, DeviceTimings timings = {});
+  // Opens the audio device (Start), unless it is deferred.
+  explicit SoundBank(std::unique_ptr<AudioOutput> output = nullptr, DeviceTimings timings = {},
+                     DeviceStart start = DeviceStart::Required);
+  // Opens the audio device; throws "Failed to Create DirectSound" when it cannot, unless the
+  // device may come later. Every request works before: what plays is mixed once it is open.
+  void Start(DeviceStart start);
+  // Never waits on a sound server: a watcher stuck in one is given up.
   ~SoundBank() override;
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
@@ -51,6 +66,7 @@ class SoundBank final : public SoundPlayer {
   void StopSound(SoundSlot slot) override;
   void SetMuted(SoundSlot slot, bool muted) override;
   void SetGameRunning(bool running) override;
+  void SetGamePaused(bool paused) override;
 
  private:
   enum class Request { Once, Looped, Stop, Mute, Unmute };
@@ -63,12 +79,19 @@ class SoundBank final : public SoundPlayer {
 
   // The device, kept by the watcher thread (sound_bank_device.cpp).
   void Watch();
-  void KeepDevice();
+  std::chrono::steady_clock::time_point KeepDevice();
   void SwitchDevice(int period);
   void OpenAgain(int period);
   void CloseDevice();
   void ResumeAfterLoss();
-  int WantedPeriod();
+  void FallSilent();
+  void RetryLater();
+  int WantedPeriod(std::chrono::steady_clock::time_point now);
+  std::chrono::steady_clock::time_point NextLook(std::chrono::steady_clock::time_point now);
+  void KeepQuiet(std::chrono::steady_clock::time_point now);
+  bool Audible() const;
+  void CatchUpWhileCorked(std::chrono::steady_clock::time_point now);
+  void NoteMixed(bool audible, bool effects, std::size_t frames);
   bool EffectSounding() const;
   void HandOver(std::uint64_t token, int period);
   AudioOutput::Fill FillFor(std::uint64_t token);
@@ -83,8 +106,12 @@ class SoundBank final : public SoundPlayer {
   int devicePeriod = 0;
   bool lost = false;  // the last device was lost: the next one rebuilds the voices
   std::uint64_t lastToken = 0;
+  bool silent = false;  // no device since the start or the last loss
   std::chrono::steady_clock::time_point retryAt;
+  std::chrono::milliseconds retryDelay;
   std::optional<std::chrono::steady_clock::time_point> quietSince;  // no effect mixed since
+  std::optional<std::chrono::steady_clock::time_point> switchAt;    // the device outlives it
+  bool corked = false;
 
   std::mutex libraryMutex;  // guards the library against a rebuild by the watcher
   SoundLibrary library;
@@ -96,6 +123,10 @@ class SoundBank final : public SoundPlayer {
   std::uint64_t mixingToken = 0;  // the device whose callback mixes; every other one is silent
   int mixingPeriod = 0;
   bool gameRunning = false;
+  bool gamePaused = false;
+  bool deviceCorked = false;  // the watcher's `corked`, for the requests to see
+  std::chrono::steady_clock::time_point corkedAt;
+  std::size_t quietFrames = 0;  // mixed in a row by the mixing device with nothing audible
   bool woken = false;
   bool stopping = false;
   std::condition_variable wake;

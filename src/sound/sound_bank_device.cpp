@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -15,19 +16,38 @@ namespace zandrel {
 const int kMusicPeriod = ZANDREL_MUSIC_PERIOD;
 const int kPlayPeriod = ZANDREL_PLAY_PERIOD;
 
-SoundBank::SoundBank(std::unique_ptr<AudioOutput> output, DeviceTimings timings)
+SoundBank::SoundBank(std::unique_ptr<AudioOutput> output, DeviceTimings timings, DeviceStart start)
     : output(output ? std::move(output) : std::make_unique<DesktopAudioOutput>()),
       timings(timings),
+      retryDelay(timings.retry),
       mixBuffer(static_cast<std::size_t>(timings.playPeriod) * kDeviceChannels) {
   records = this->output->Records();
+  this->output->OnLoss([this] {
+    {
+      std::lock_guard lock(mutex);
+      woken = true;
+    }
+    wake.notify_one();
+  });
+  if (start != DeviceStart::Deferred) Start(start);
+}
+
+void SoundBank::Start(DeviceStart start) {
   // A recording keeps its one device, at the period of play, so that its file holds the whole run.
   const int period = records ? timings.playPeriod : timings.musicPeriod;
   const std::uint64_t token = ++lastToken;
-  device = this->output->Open(period, FillFor(token));
+  device = output->Open(period, FillFor(token));
   // The message is the game's own, older than SDL here: players and tests know it by this text.
-  if (device == 0) throw std::runtime_error("Failed to Create DirectSound");
-  devicePeriod = period;
-  HandOver(token, period);
+  if (device == 0 && start != DeviceStart::Later) {
+    throw std::runtime_error("Failed to Create DirectSound");
+  }
+  if (device == 0) {
+    silent = true;
+    RetryLater();
+  } else {
+    devicePeriod = period;
+    HandOver(token, period);
+  }
   watcher = std::thread([this] { Watch(); });
 }
 
@@ -37,7 +57,8 @@ SoundBank::~SoundBank() {
     stopping = true;
   }
   wake.notify_one();
-  watcher.join();
+  output->GiveUp();
+  if (watcher.joinable()) watcher.join();
   if (device != 0) output->Close(device);
 }
 
@@ -55,32 +76,58 @@ void SoundBank::SetGameRunning(bool running) {
   wake.notify_one();
 }
 
+void SoundBank::SetGamePaused(bool paused) {
+  {
+    std::lock_guard lock(mutex);
+    if (gamePaused == paused) return;
+    gamePaused = paused;
+    woken = true;
+  }
+  wake.notify_one();
+}
+
 void SoundBank::Watch() {
   std::unique_lock lock(mutex);
+  auto next = std::chrono::steady_clock::now();
   while (!stopping) {
-    wake.wait_for(lock, timings.watch, [this] { return stopping || woken; });
+    wake.wait_until(lock, next, [this] { return stopping || woken; });
     if (stopping) break;
     woken = false;
     lock.unlock();
-    KeepDevice();
+    next = KeepDevice();
     lock.lock();
   }
 }
 
-void SoundBank::KeepDevice() {
+// Returns when to look again unless something wakes the watcher first.
+std::chrono::steady_clock::time_point SoundBank::KeepDevice() {
   const auto now = std::chrono::steady_clock::now();
   if (device != 0 && output->Lost(device)) {
     output->Close(device);
     device = 0;
+    corked = false;
     lost = true;
     retryAt = now;
+    FallSilent();
   }
-  const int wanted = records && device != 0 ? devicePeriod : WantedPeriod();
+  const int wanted = records && device != 0 ? devicePeriod : WantedPeriod(now);
   if (device == 0) {
     if (now >= retryAt) OpenAgain(wanted);
   } else if (wanted != devicePeriod) {
     SwitchDevice(wanted);
   }
+  KeepQuiet(now);
+  return NextLook(now);
+}
+
+// With no device, the next try; with one whose loss the output does not tell, the next look;
+// and the moment the game's device has outlived its last effect.
+std::chrono::steady_clock::time_point SoundBank::NextLook(
+    std::chrono::steady_clock::time_point now) {
+  if (device == 0) return retryAt;
+  auto next = now + (output->ReportsLoss() ? std::chrono::hours(1) : timings.watch);
+  if (switchAt) next = std::min(next, *switchAt);
+  return next;
 }
 
 // Where the driver allows it, the new device opens before the old one closes, so that the old
@@ -94,30 +141,49 @@ void SoundBank::SwitchDevice(int period) {
   }
   if (next == 0) {
     lost = true;
-    retryAt = std::chrono::steady_clock::now() + timings.retry;
+    FallSilent();
+    RetryLater();
     return;
   }
   HandOver(token, period);
   if (device != 0) output->Close(device);
   device = next;
   devicePeriod = period;
+  corked = false;
 }
 
-// A lost device is tried again about once a retry period (a device closed to make room for
-// another at once), and the voices are rebuilt once it is back.
+// A lost device is tried again at once and then after ever longer waits (a device closed to make
+// room for another at once), and the voices are rebuilt once it is back.
 void SoundBank::OpenAgain(int period) {
   const std::uint64_t token = ++lastToken;
   const std::uint32_t next = output->Open(period, FillFor(token));
   if (next == 0) {
-    lost = true;
-    retryAt = std::chrono::steady_clock::now() + timings.retry;
+    RetryLater();
     return;
   }
   if (lost) ResumeAfterLoss();
   lost = false;
+  if (silent)
+    std::fprintf(stderr, "zandrel: the audio output is back (%s)\n", output->Driver().c_str());
+  silent = false;
+  retryDelay = timings.retry;
   HandOver(token, period);
   device = next;
   devicePeriod = period;
+  corked = false;
+}
+
+void SoundBank::FallSilent() {
+  if (silent) return;
+  silent = true;
+  retryDelay = timings.retry;
+  std::fprintf(stderr,
+               "zandrel: the audio output has gone; playing without sound until it is back\n");
+}
+
+void SoundBank::RetryLater() {
+  retryAt = std::chrono::steady_clock::now() + retryDelay;
+  retryDelay = std::min(2 * retryDelay, timings.longestRetry);
 }
 
 void SoundBank::CloseDevice() {
@@ -125,6 +191,7 @@ void SoundBank::CloseDevice() {
   output->Close(device);
   device = 0;
   devicePeriod = 0;
+  corked = false;
 }
 
 // The voices are rebuilt from the library file; what loops (the music while no game runs) goes
@@ -159,16 +226,19 @@ void SoundBank::ResumeAfterLoss() {
 // had begun on some sound servers (PipeWire), and heard late and cut. Outside a game the music
 // has the long device, once the effects still sounding (the lost game's) have played out: mixed,
 // and then heard, for a sound server drops what it still holds of a device that closes.
-int SoundBank::WantedPeriod() {
-  const auto now = std::chrono::steady_clock::now();
+int SoundBank::WantedPeriod(std::chrono::steady_clock::time_point now) {
   std::lock_guard lock(mutex);
+  switchAt.reset();
   if (gameRunning || EffectSounding()) {
     quietSince.reset();
     if (gameRunning) return timings.playPeriod;
     if (device != 0) return devicePeriod;
   }
   if (!quietSince) quietSince = now;
-  if (device != 0 && now - *quietSince < timings.watch) return devicePeriod;
+  if (device != 0 && devicePeriod != timings.musicPeriod && now - *quietSince < timings.outlast) {
+    switchAt = *quietSince + timings.outlast;
+    return devicePeriod;
+  }
   return timings.musicPeriod;
 }
 
@@ -182,6 +252,8 @@ bool SoundBank::EffectSounding() const {
 // hands the mixing to nobody.
 void SoundBank::HandOver(std::uint64_t token, int period) {
   std::lock_guard lock(mutex);
+  quietFrames = 0;
+  deviceCorked = false;
   const bool tooLong = gameRunning && !records && period > timings.playPeriod;
   mixingToken = tooLong ? 0 : token;
   mixingPeriod = period;
@@ -194,7 +266,10 @@ AudioOutput::Fill SoundBank::FillFor(std::uint64_t token) {
 void SoundBank::MixFor(std::uint64_t token, std::int16_t* out, std::size_t frames) {
   std::lock_guard lock(mutex);
   if (token == mixingToken) {
+    const bool audible = Audible();
+    const bool effects = EffectSounding();
     Mix(out, frames);
+    NoteMixed(audible, effects, frames);
   } else {
     std::fill(out, out + frames * kDeviceChannels, std::int16_t{0});
   }

@@ -90,7 +90,7 @@ SoundHeader PcmHeader(int channels, int samplesPerSecond, int bitsPerSample) {
   return h;
 }
 
-void SoundLibrary::LoadSoundLibrary(const std::string& name, std::size_t leftInFileFrom) {
+void SoundLibrary::LoadSoundLibrary(const std::string& name) {
   fileName.clear();
   RegularFile file = RegularFile::Open(name, O_RDONLY);
   if (!file.IsOpen()) {
@@ -100,17 +100,17 @@ void SoundLibrary::LoadSoundLibrary(const std::string& name, std::size_t leftInF
   const std::uint64_t length = file.Size();
   __gnu_cxx::stdio_filebuf<char> buffer(file.Release(), std::ios::in | std::ios::binary);
   std::istream in(&buffer);
-  ReadRecords(in, length, leftInFileFrom);
+  ReadRecords(in, length);
   fileName = name;
 }
 
 void SoundLibrary::LoadSoundLibraryFromBytes(std::string_view bytes) {
   fileName.clear();
   std::istringstream in{std::string(bytes), std::ios::binary};
-  ReadRecords(in, bytes.size(), std::numeric_limits<std::size_t>::max());
+  ReadRecords(in, bytes.size());
 }
 
-void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length, std::size_t leftInFileFrom) {
+void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length) {
   sounds.clear();
   try {
     std::uint8_t fileHeader[kFileHeaderSize];
@@ -134,15 +134,8 @@ void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length, std::size
       if (size < 0 || static_cast<std::uint64_t>(size) > left) {
         throw std::runtime_error("Stream read error");
       }
-      sound.offset = length - left;
-      sound.inFile = static_cast<std::size_t>(size) >= leftInFileFrom;
-      if (sound.inFile) {
-        in.seekg(size, std::ios::cur);
-        if (!in) throw std::runtime_error("Stream read error");
-      } else {
-        sound.samples.resize(static_cast<std::size_t>(size));
-        ReadExact(in, sound.samples.data(), sound.samples.size());
-      }
+      sound.samples.resize(static_cast<std::size_t>(size));
+      ReadExact(in, sound.samples.data(), sound.samples.size());
       left -= static_cast<std::uint64_t>(size);
       sounds.push_back(std::move(sound));
     }
@@ -156,17 +149,8 @@ void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length, std::size
 }
 
 std::vector<std::uint8_t> SoundLibrary::TakeSamples(std::size_t index) {
-  LibrarySound& sound = sounds.at(index);
   std::vector<std::uint8_t> taken;
-  if (!sound.inFile) {
-    taken.swap(sound.samples);
-    return taken;
-  }
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot open file " + fileName);
-  in.seekg(static_cast<std::streamoff>(sound.offset));
-  taken.resize(static_cast<std::size_t>(sound.header.dataSize));
-  ReadExact(in, taken.data(), taken.size());
+  taken.swap(sounds.at(index).samples);
   return taken;
 }
 

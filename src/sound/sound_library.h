@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,19 +35,15 @@ SoundHeader PcmHeader(int channels, int samplesPerSecond, int bitsPerSample);
 
 struct LibrarySound {
   SoundHeader header;
-  std::vector<std::uint8_t> samples;  // empty while they are left in the file
-  std::uint64_t offset = 0;           // where the samples begin in the file
-  bool inFile = false;                // the samples were left in the file
+  std::vector<std::uint8_t> samples;
 };
 
 // The sounds of one library file, in file order, with the name of the file they came from.
 class SoundLibrary {
  public:
-  // Reads the whole file, replacing the sounds held. The samples of a sound of `leftInFileFrom`
-  // bytes or more are only checked to be there and left in the file. On failure the library is
-  // left empty and nameless and std::runtime_error carries the message.
-  void LoadSoundLibrary(const std::string& fileName,
-                        std::size_t leftInFileFrom = std::numeric_limits<std::size_t>::max());
+  // Reads the whole file, replacing the sounds held. On failure the library is left empty and
+  // nameless and std::runtime_error carries the message.
+  void LoadSoundLibrary(const std::string& fileName);
   // The same reader over bytes already in memory; the stored name stays empty.
   void LoadSoundLibraryFromBytes(std::string_view bytes);
 
@@ -56,11 +51,11 @@ class SoundLibrary {
   std::size_t Count() const { return sounds.size(); }
   const LibrarySound& Sound(std::size_t index) const { return sounds.at(index); }
   // Hands one sound's samples over to its voice, leaving the library without them; the header
-  // stays. Samples left in the file are read from it, with the load's messages.
+  // stays.
   std::vector<std::uint8_t> TakeSamples(std::size_t index);
 
  private:
-  void ReadRecords(std::istream& in, std::uint64_t length, std::size_t leftInFileFrom);
+  void ReadRecords(std::istream& in, std::uint64_t length);
 
   std::vector<LibrarySound> sounds;
   std::string fileName;

@@ -25,6 +25,9 @@ class SoundPlayer {
   // Says whether a game runs: the effects of play must be heard at once, while the music alone
   // can be played at less cost. Nothing to do for a player without a device.
   virtual void SetGameRunning(bool /*running*/) {}
+  // Says whether the game is paused: only then may a game's sound device rest, since the next
+  // shot of a running game must not wait for it to wake.
+  virtual void SetGamePaused(bool /*paused*/) {}
 };
 
 }  // namespace zandrel

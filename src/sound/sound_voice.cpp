@@ -31,6 +31,16 @@ SDL_AudioFormat SourceFormat(const SoundHeader& h) {
   }
 }
 
+// Rates a sound card plays. Below them the converter would stretch a few bytes into gigabytes.
+constexpr std::uint32_t kLowestRate = 4000;
+constexpr std::uint32_t kHighestRate = 1000000;
+// No sound of the game lasts longer; a longer one is refused before it is converted.
+constexpr std::size_t kLongestSeconds = 60;
+
+bool PlayableRate(const SoundHeader& h) {
+  return h.samplesPerSecond >= kLowestRate && h.samplesPerSecond <= kHighestRate;
+}
+
 // Hundredths of a decibel to a linear factor.
 double Gain(int centibels) {
   return std::pow(10.0, centibels / 2000.0);
@@ -134,62 +144,9 @@ int PeakOf(const std::vector<std::uint8_t>& frames) {
   return peak;
 }
 
-// Reads the stretch of a voice's sound that begins at frame `first` into its frames as the file
-// holds it; what the file no longer holds stays silent. The frames keep their capacity, so once
-// the voice is built the mixing reads without allocating.
-void ReadRawStretch(SoundVoice& voice, std::size_t first) {
-  VoiceSource& source = *voice.source;
-  const std::size_t count = std::min(kSourceFrames, source.frameCount - first);
-  voice.frames.assign(count * kFrameBytes, 0);
-  source.file.clear();
-  source.file.seekg(static_cast<std::streamoff>(source.offset + first * kFrameBytes));
-  source.file.read(reinterpret_cast<char*>(voice.frames.data()),
-                   static_cast<std::streamsize>(voice.frames.size()));
-  source.first = first;
-}
-
-// The same with the gains applied, ready to mix.
-void ReadStretch(SoundVoice& voice, std::size_t first) {
-  ReadRawStretch(voice, first);
-  ScaleStereoInPlace(voice.frames, voice.source->gains);
-}
-
-// The peak a voice with a source will have once its gains are applied. A gain never changes the
-// order of two samples, so each channel's lowest and highest sample in the file decide it, and
-// the sound is read through once without being scaled.
-int SourcePeak(SoundVoice& voice) {
-  std::int16_t lowest[kDeviceChannels] = {};
-  std::int16_t highest[kDeviceChannels] = {};
-  for (std::size_t first = 0; first < voice.source->frameCount; first += kSourceFrames) {
-    ReadRawStretch(voice, first);
-    for (std::size_t at = 0; at < voice.frames.size(); at += sizeof(std::int16_t)) {
-      const std::size_t channel = at / sizeof(std::int16_t) % kDeviceChannels;
-      const std::int16_t sample = Load(&voice.frames[at]);
-      lowest[channel] = std::min(lowest[channel], sample);
-      highest[channel] = std::max(highest[channel], sample);
-    }
-  }
-  const float gains[kDeviceChannels] = {voice.source->gains.left, voice.source->gains.right};
-  int peak = 0;
-  for (std::size_t channel = 0; channel < kDeviceChannels; ++channel) {
-    for (const std::int16_t sample : {lowest[channel], highest[channel]}) {
-      peak = std::max(peak, std::abs(int{Scaled(sample, gains[channel])}));
-    }
-  }
-  return peak;
-}
-
-// The frames of a voice from its position on; `count` is cut to those at hand. A voice with a
-// source has at hand what its stretch holds, read anew when the position lies outside it.
-const std::uint8_t* FramesAt(SoundVoice& voice, std::size_t& count) {
-  if (!voice.source) return voice.frames.data() + voice.position * voice.FrameBytes();
-  const std::size_t first = voice.source->first;
-  if (voice.position < first || voice.position >= first + voice.frames.size() / kFrameBytes) {
-    ReadStretch(voice, voice.position);
-  }
-  const std::size_t offset = voice.position - voice.source->first;
-  count = std::min(count, voice.frames.size() / kFrameBytes - offset);
-  return voice.frames.data() + offset * kFrameBytes;
+// The frames of a voice from its position on.
+const std::uint8_t* FramesAt(const SoundVoice& voice) {
+  return voice.frames.data() + voice.position * voice.FrameBytes();
 }
 
 // Walks a playing voice over `frameCount` frames; `run(source, offset, count)` receives each
@@ -206,9 +163,9 @@ std::size_t Advance(SoundVoice& voice, std::size_t frameCount, Run&& run) {
       }
       voice.position = 0;
     }
-    std::size_t count = std::min(frameCount - done, length - voice.position);
+    const std::size_t count = std::min(frameCount - done, length - voice.position);
     if (!voice.muted) {
-      const std::uint8_t* source = FramesAt(voice, count);
+      const std::uint8_t* source = FramesAt(voice);
       run(source, done, count);
     }
     voice.position += count;
@@ -222,7 +179,8 @@ std::size_t Advance(SoundVoice& voice, std::size_t frameCount, Run&& run) {
 SoundVoice BuildVoice(const SoundHeader& h, std::vector<std::uint8_t> samples) {
   const SDL_AudioFormat format = SourceFormat(h);
   const std::size_t usable = samples.size() - samples.size() % std::max(1, +h.blockAlign);
-  if (format == 0 || usable == 0 || h.samplesPerSecond > 1000000) {
+  if (format == 0 || usable == 0 || !PlayableRate(h) ||
+      usable / h.blockAlign > kLongestSeconds * h.samplesPerSecond) {
     throw std::runtime_error("CreateSoundBuffer Failed");
   }
   const ChannelGains gains = GainsOf(h);
@@ -242,28 +200,6 @@ SoundVoice BuildVoice(const SoundHeader& h, std::vector<std::uint8_t> samples) {
     voice.frames = ConvertWithSdl(h, format, std::move(samples), gains);
   }
   voice.peak = PeakOf(voice.frames);
-  return voice;
-}
-
-bool InDeviceFormat(const SoundHeader& h) {
-  return SourceFormat(h) == AUDIO_S16SYS && h.samplesPerSecond == kDeviceRate &&
-         h.channels == kDeviceChannels;
-}
-
-SoundVoice StreamVoice(const SoundHeader& h, const std::string& fileName, std::uint64_t offset) {
-  const std::size_t frameCount =
-      h.dataSize > 0 ? static_cast<std::size_t>(h.dataSize) / kFrameBytes : 0;
-  if (!InDeviceFormat(h) || frameCount == 0) throw std::runtime_error("CreateSoundBuffer Failed");
-  SoundVoice voice;
-  voice.source = std::make_unique<VoiceSource>();
-  VoiceSource& source = *voice.source;
-  source.gains = GainsOf(h);
-  source.file.open(fileName, std::ios::binary);
-  if (!source.file) throw std::runtime_error("Cannot open file " + fileName);
-  source.offset = offset;
-  source.frameCount = frameCount;
-  voice.peak = SourcePeak(voice);
-  ReadStretch(voice, 0);
   return voice;
 }
 

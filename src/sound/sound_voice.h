@@ -2,9 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "sound_library.h"
@@ -23,29 +20,17 @@ struct ChannelGains {
   bool Unity() const { return left == 1.0f && right == 1.0f; }
 };
 
-// The library file that a long sound in the device format plays from, a stretch at a time, so
-// that the sound is never held whole. The mixing reads the next stretch as it reaches it, about
-// three times a second while such a sound plays, from the system's file cache as a rule.
-struct VoiceSource {
-  std::ifstream file;
-  std::uint64_t offset = 0;  // of the sound's first frame in the file
-  std::size_t frameCount = 0;
-  ChannelGains gains;
-  std::size_t first = 0;  // the sound's frame that the voice's frames begin with
-};
-
 // One library sound ready to mix: frames at the device rate with its pan and volume applied, and
 // where it stands.
 struct SoundVoice {
   // 16-bit frames in the machine's byte order: left, right, left, right … or, for a mono sound at
   // the centre, whose two channels would be alike, one sample a frame that both channels play.
   // Kept as bytes so that a sound already at the device's rate and sample size keeps the very
-  // block the library read. A voice with a source holds only the stretch it read last.
+  // block the library read. The whole sound is held, so that mixing never waits on a file.
   std::vector<std::uint8_t> frames;
   int channels = kDeviceChannels;  // in `frames`: 1 or kDeviceChannels
-  std::unique_ptr<VoiceSource> source;
-  int peak = 0;              // the largest magnitude of any sample
-  std::size_t position = 0;  // in frames
+  int peak = 0;                    // the largest magnitude of any sample
+  std::size_t position = 0;        // in frames
   bool playing = false;
   bool looping = false;
   bool muted = false;
@@ -53,30 +38,14 @@ struct SoundVoice {
   std::size_t FrameBytes() const {
     return static_cast<std::size_t>(channels) * sizeof(std::int16_t);
   }
-  std::size_t FrameCount() const {
-    return source ? source->frameCount : frames.size() / FrameBytes();
-  }
+  std::size_t FrameCount() const { return frames.size() / FrameBytes(); }
 };
-
-// The frames a voice with a source reads at a time: a third of a second.
-inline constexpr std::size_t kSourceFrames = 16384;
 
 // Converts a library sound to the device format and applies its pan, then its volume. The
 // samples are consumed: a sound already at the device's rate and sample size is converted in its
 // own block, and a mono one at the centre stays mono. Throws "CreateSoundBuffer Failed", "SetPan
 // Failed" or "SetVolume Failed".
 SoundVoice BuildVoice(const SoundHeader& header, std::vector<std::uint8_t> samples);
-
-// True for a sound already in the device format, which a voice can play straight from its file.
-bool InDeviceFormat(const SoundHeader& header);
-
-// A voice for a sound in the device format that plays from the library file, its samples
-// beginning at `offset`; it mixes exactly as the voice BuildVoice makes of the same samples. The
-// file is read through once for the peak. Throws "Cannot open file …", "CreateSoundBuffer
-// Failed", "SetPan Failed" or "SetVolume Failed". Frames the file no longer holds when they are
-// played are silent.
-SoundVoice StreamVoice(const SoundHeader& header, const std::string& fileName,
-                       std::uint64_t offset);
 
 // Adds `frameCount` frames of a playing voice to `mix` (stereo, 32-bit) and advances it; a voice
 // that is not looped stops at its end, a looped one wraps to its start.

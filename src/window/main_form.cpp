@@ -48,7 +48,7 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
   BuildTimers();
   FormCreate();
   // Key presses and releases are seen whichever widget has the keys: a key pressed during play
-  // is let go in the name box.
+  // is let go in the name box, and any key typed brings the keyboard's hints back.
   QApplication::instance()->installEventFilter(this);
 }
 
@@ -112,6 +112,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       const int code = GameKeyCode(key->key());
       event->type() == QEvent::KeyPress ? heldKeys.Press(code) : heldKeys.Release(code);
     }
+    // The keys the controller sends to the name box do not count as the keyboard's.
+    if (event->type() == QEvent::KeyPress && !padTyping) ShowHints(HintDevice::Keyboard);
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -416,7 +418,10 @@ void TMainForm::SyncTimers() {
   const int interval = game->timerSpel.interval / (watched ? watchSpeed : 1);
   const bool enabled = game->timerSpel.enabled && !watchPaused;
   if (timerSpel->interval() != interval) timerSpel->setInterval(interval);
-  if (timerSpel->isActive() != enabled) enabled ? timerSpel->start() : timerSpel->stop();
+  if (timerSpel->isActive() != enabled) {
+    enabled ? timerSpel->start() : timerSpel->stop();
+    screenSaver.Hold(enabled);
+  }
   if (timerScore->isActive() != popup.timerEnabled) {
     popup.timerEnabled ? timerScore->start() : timerScore->stop();
   }
@@ -431,7 +436,10 @@ void TMainForm::SyncSidePanel() {
   gaugeAm->SetValue(game->gaugeAm.Progress());
   gaugeAm->SetForeColor(game->gaugeAmColor == GaugeColor::Yellow ? kYellow : kOlive);
   const bool paused = game->paused || watchPaused;
-  if (labelPause->isHidden() == paused) labelPause->setVisible(paused);
+  if (labelPause->isHidden() == paused) {
+    labelPause->setVisible(paused);
+    sound.SetGamePaused(paused);
+  }
 }
 
 }  // namespace zandrel

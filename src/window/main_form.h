@@ -16,7 +16,9 @@
 #include <string>
 #include <string_view>
 
+#include "assets/pad_glyphs.h"
 #include "assets/picture_store.h"
+#include "desktop/screen_saver_inhibit.h"
 #include "display/screen_scale_follower.h"
 #include "game/game.h"
 #include "game/score_popup.h"
@@ -81,7 +83,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   // The program was told to stop (a signal): the game ends as if the window were closed.
   void CloseOnSignal();
   // F11: the full-screen window or an ordinary one with a frame.
-  void ToggleWindowed();
+  void ToggleWindowed() override;
   bool Windowed() const { return windowed; }
   // The layout's scale as the game started: an automatic one follows the screen the window is on.
   void FollowLayoutScale(LayoutScale start) { scaleFollower = ScreenScaleFollower(start); }
@@ -94,6 +96,12 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void FormKeyDown(int key) override;
   PadScene Scene() const override;
   void PressPanelOk() override;
+  void PressMessageOk() override;
+  void NameEntry(NameAction action) override;
+  void InputFromPad() override;
+  // Whose hints the menu, the key hint and the pause label show: the keyboard's until a
+  // controller is used, and again from the next key on.
+  HintDevice Hints() const { return hints; }
 
   Game& Model() { return *game; }
   const ScorePopup& Popup() const { return popup; }
@@ -166,6 +174,8 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void FollowScreen(QScreen* display);
   void RefitScreen();
   void ShowPictures();
+  void ShowHints(HintDevice device);
+  void TypeInNameBox(NameAction action);
   void PauseForAbsence();
   void SettleActivation();
   void MusicSwitchToSound();
@@ -231,6 +241,10 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   QLabel* levelText = nullptr;
   BarGauge* gauge = nullptr;
   BarGauge* gaugeAm = nullptr;
+
+  ScreenSaverInhibit screenSaver;  // off while the game tick runs
+  HintDevice hints = HintDevice::Keyboard;
+  bool padTyping = false;  // the name box's keys come from the controller
 
   QTimer* timerSpel = nullptr;
   QTimer* timerScore = nullptr;

@@ -35,6 +35,7 @@ void TMainForm::EndGame() {
     if (watched || !Qualifies(highScores, level, score)) return;
     panelOk->hide();
     heldKeys.HoldBackKeysDown();  // the fire key, say, still held from the last moment of play
+    hightext->ResetPick();
     hightext->setEnabled(true);
     hightext->setFocus();
     imageHigh->setEnabled(false);

@@ -1,8 +1,10 @@
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <optional>
 
 #include "app_fonts.h"
+#include "assets/desktop_icon.h"
 #include "assets/menu_layout.h"
 #include "bar_gauge.h"
 #include "board_view.h"
@@ -114,13 +116,23 @@ QListWidget* HighScoreList(QWidget* parent) {
   return list;
 }
 
+// The window's own 32-pixel emblem, and the desktop icon at the larger sizes a task switcher or
+// dock asks an X11 window for (Qt hands an X11 window none above 128).
+QIcon WindowIcon(const QPixmap& emblem) {
+  QIcon icon(emblem);
+  for (const int size : {48, 64, 128}) icon.addPixmap(QPixmap::fromImage(PaintDesktopIcon(size)));
+  return icon;
+}
+
+const char kPauseCaption[] = "Pause (P)";
+
 }  // namespace
 
 void TMainForm::BuildWindow() {
   setObjectName("MainForm");
   setWindowTitle("Zandrel");
   setWindowFlag(Qt::FramelessWindowHint);
-  setWindowIcon(QIcon(pictures.Icon()));
+  setWindowIcon(WindowIcon(pictures.Icon()));
   SetColor(this, QPalette::Window, Qt::black);
   setAutoFillBackground(true);
   setFont(Sans(11));
@@ -145,7 +157,8 @@ void TMainForm::BuildWindow() {
 
 // Again whenever the store is drawn anew at another device pixel ratio.
 void TMainForm::ShowPictures() {
-  imageBack->setPixmap(pictures.Background());
+  const bool pad = hints == HintDevice::Pad;
+  imageBack->setPixmap(pad ? pictures.ForPad().background : pictures.Background());
   // The view stretches the plate itself, smoothly, the first time the panel is shown; until then
   // the copy costs nothing.
   imageHighScore->setPixmap(pictures.Plate());
@@ -154,9 +167,21 @@ void TMainForm::ShowPictures() {
       {"Image619", &pictures.Tile(Picture::b9)},
       {"Image617", &pictures.Tile(Picture::b1)},
       {"Image618", &pictures.Tile(Picture::b10)},
-      {"Image620", &pictures.KeyHint()},
+      {"Image620", pad ? &pictures.ForPad().keyHint : &pictures.KeyHint()},
   }};
   for (const auto& [name, pixmap] : views) findChild<QLabel*>(name)->setPixmap(*pixmap);
+  if (pad) {
+    labelPause->setPixmap(pictures.ForPad().pauseCaption);
+  } else {
+    labelPause->setText(kPauseCaption);
+  }
+}
+
+void TMainForm::ShowHints(HintDevice device) {
+  if (device == hints) return;
+  hints = device;
+  ShowPictures();
+  hightext->ShowPick(device == HintDevice::Pad);
 }
 
 void TMainForm::BuildMenu() {
@@ -166,7 +191,7 @@ void TMainForm::BuildMenu() {
   imageQuit = HotSpot(this, "ImageQuit", MenuSpotRect("ImageQuit"));
   imageCredit = HotSpot(this, "ImageCredit", MenuSpotRect("ImageCredit"));
   labelPause =
-      Label(this, "Labelpause", {29, 13, 103, 24}, "Pause (P)", Sans(19, Bold | Italic), kWhite);
+      Label(this, "Labelpause", {29, 13, 103, 24}, kPauseCaption, Sans(19, Bold | Italic), kWhite);
   labelPause->hide();
   imageMusic = HotSpot(this, "Imagemusic", MenuSpotRect("Imagemusic"));
   labelOnOff =

@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QMessageBox>
 
 #include "main_form.h"
+#include "name_box.h"
 
 // What a game controller sees of the window.
 
@@ -9,10 +11,12 @@ namespace zandrel {
 // PanelOK is hidden exactly while a result waits for its name.
 PadScene TMainForm::Scene() const {
   PadScene scene;
-  scene.keysElsewhere = panelOk->isHidden() || QApplication::activeModalWidget() != nullptr;
+  scene.messageBox = QApplication::activeModalWidget() != nullptr;
+  scene.nameEntry = panelOk->isHidden();
   scene.playing = game->TickRunning();
   scene.gameInProgress = game->GameInProgress();
   scene.panelShown = !highPanel->isHidden() || !panelCredit->isHidden();
+  scene.creditsOnTop = highPanel->isHidden() && !panelCredit->isHidden();
   return scene;
 }
 
@@ -22,6 +26,46 @@ void TMainForm::PressPanelOk() {
     ButtonokClick();
   } else if (!panelCredit->isHidden()) {
     Button1Click();
+  }
+}
+
+void TMainForm::PressMessageOk() {
+  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+}
+
+void TMainForm::InputFromPad() {
+  ShowHints(HintDevice::Pad);
+}
+
+void TMainForm::NameEntry(NameAction action) {
+  padTyping = true;
+  TypeInNameBox(action);
+  padTyping = false;
+}
+
+void TMainForm::TypeInNameBox(NameAction action) {
+  switch (action) {
+    case NameAction::NextLetter:
+      hightext->StepPick(1);
+      break;
+    case NameAction::PreviousLetter:
+      hightext->StepPick(-1);
+      break;
+    case NameAction::Take:
+      hightext->TakePick();
+      break;
+    case NameAction::Erase:
+      hightext->PressKey(Qt::Key_Backspace);
+      break;
+    case NameAction::CursorLeft:
+      hightext->PressKey(Qt::Key_Left);
+      break;
+    case NameAction::CursorRight:
+      hightext->PressKey(Qt::Key_Right);
+      break;
+    case NameAction::Finish:
+      hightext->PressKey(Qt::Key_Return);
+      break;
   }
 }
 

@@ -1,7 +1,10 @@
 #include "name_box.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QValidator>
+#include <algorithm>
 
 #include "highscore/high_score_table.h"
 #include "input/held_keys.h"
@@ -73,6 +76,58 @@ class NameValidator : public QValidator {
 NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
   setValidator(new NameValidator(this));
   setFocusPolicy(Qt::StrongFocus);
+}
+
+void NameBox::StepPick(int steps) {
+  const auto count = static_cast<int>(kPadLetters.size());
+  pick = static_cast<size_t>(((static_cast<int>(pick) + steps) % count + count) % count);
+  update();
+}
+
+void NameBox::TakePick() {
+  const char letter = Picked();
+  const Qt::Key key = letter == ' ' ? Qt::Key_Space : static_cast<Qt::Key>(letter);
+  Type(key, QString(QChar(letter)));
+}
+
+void NameBox::PressKey(Qt::Key key) {
+  Type(key, key == Qt::Key_Backspace ? QStringLiteral("\b") : QString());
+}
+
+void NameBox::ResetPick() {
+  pick = 0;
+  update();
+}
+
+void NameBox::ShowPick(bool shown) {
+  if (shown == pickShown) return;
+  pickShown = shown;
+  update();
+}
+
+// The controller's letters and keys go the way the keyboard's go, through the key handler.
+void NameBox::Type(Qt::Key key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(this, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(this, &release);
+  update();
+}
+
+// The picked letter, light on dark, in a box just right of the cursor.
+void NameBox::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!pickShown || !isEnabled()) return;
+  QPainter painter(this);
+  const QString letter = QString(QChar(Picked()));
+  const QFontMetrics metrics = fontMetrics();
+  const QRect cursor = cursorRect();
+  const QRect box(cursor.center().x() + 1, cursor.top(),
+                  std::max(metrics.horizontalAdvance(letter), metrics.horizontalAdvance('M') / 2),
+                  cursor.height());
+  painter.fillRect(box.adjusted(-1, 0, 1, 0), palette().color(QPalette::Highlight));
+  painter.setPen(palette().color(QPalette::HighlightedText));
+  painter.drawText(box, Qt::AlignCenter, letter == " " ? QStringLiteral("_") : letter);
 }
 
 void NameBox::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <optional>
 
+#include "assets/desktop_icon.h"
+#include "assets/picture_store.h"
 #include "desktop/settings_file.h"
 #include "highscore/high_score_table.h"
 #include "window/message_text.h"
@@ -362,6 +364,19 @@ TEST_F(Desktop, TheCreditsLineUpAndNameTheLicence) {
   EXPECT_TRUE(Find<QLabel>("Label7")->text().contains("GPL-3.0-or-later"));
   EXPECT_TRUE(Find<QLabel>("Label8")->text().contains("man zandrel"));
   EXPECT_TRUE(Find<QLabel>("Label9")->text().contains("README"));
+}
+
+// The 32-pixel member is the window's own emblem; the larger sizes an X11 desktop asks for are
+// the desktop icon drawn at each size, not the emblem blown up.
+TEST_F(Desktop, TheWindowIconHasTheEmblemAndLargerSizes) {
+  Open();
+  const QIcon icon = form->windowIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  for (const int size : {32, 48, 64, 128}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_RGB32),
+            PictureStore().Icon().toImage().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(icon.pixmap(QSize(128, 128)).toImage().convertToFormat(QImage::Format_ARGB32),
+            PaintDesktopIcon(128).convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(Desktop, AnErrorBoxIsWideEnoughForItsWholeCaption) {

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
-#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
+#include "assets/picture_store.h"
+#include "window/name_box.h"
 #include "window_fixture.h"
 
 namespace zandrel::testing {
@@ -56,18 +59,37 @@ class GamePadTest : public WindowTest {
     Tick();
   }
   Game& Model() { return form->Model(); }
+  // Ends the game past the last level: a result that beats every default entry.
+  void EndWithARecord() {
+    Model().state.level = 51;
+    Model().state.loadPending = 1;
+    Tick();
+    ASSERT_FALSE(Shown("PanelOK"));
+  }
+  QString Name() { return Find<QLineEdit>("Hightext")->text(); }
+  NameBox* Box() { return Find<NameBox>("Hightext"); }
 
   std::unique_ptr<GamePad> pad;
   int device = -1;
   SDL_Joystick* stick = nullptr;
 };
 
-TEST_F(GamePadTest, PollsOftenOnlyWhileAControllerIsPluggedIn) {
+// A frame's polling only where a press must act at once: during play and in the name box.
+TEST_F(GamePadTest, PollsOftenOnlyWhilePlayingOrEnteringAName) {
   EXPECT_EQ(pad->Attached(), 0);
   EXPECT_EQ(pad->PollInterval(), GamePad::kDetachedInterval);
   PlugIn();
   EXPECT_EQ(pad->Attached(), 1);
-  EXPECT_EQ(pad->PollInterval(), GamePad::kAttachedInterval);
+  EXPECT_EQ(pad->PollInterval(), GamePad::kIdleInterval);
+  StartGame();
+  pad->Poll();
+  EXPECT_EQ(pad->PollInterval(), GamePad::kPlayInterval);
+  Press(SDL_CONTROLLER_BUTTON_START);  // paused
+  EXPECT_EQ(pad->PollInterval(), GamePad::kIdleInterval);
+  Press(SDL_CONTROLLER_BUTTON_START);
+  EndWithARecord();
+  pad->Poll();
+  EXPECT_EQ(pad->PollInterval(), GamePad::kPlayInterval);
   Unplug();
   EXPECT_EQ(pad->Attached(), 0);
   EXPECT_EQ(pad->PollInterval(), GamePad::kDetachedInterval);
@@ -170,37 +192,208 @@ TEST_F(GamePadTest, UnpluggingWhileIdleChangesNothing) {
   EXPECT_EQ(Timer("TimerSpel")->interval(), 1000);
 }
 
-TEST_F(GamePadTest, NameEntryStaysOnTheKeyboard) {
+// The whole name from the controller: up and down pick, South takes, East removes, Start ends.
+TEST_F(GamePadTest, ANameIsEnteredWithTheControllerAlone) {
   PlugIn();
   StartGame();
-  Model().state.level = 51;  // past the last level: a result that beats every default entry
-  Model().state.loadPending = 1;
-  Tick();
-  ASSERT_FALSE(Shown("PanelOK"));
-  for (auto button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_START,
-                      SDL_CONTROLLER_BUTTON_DPAD_UP}) {
+  EndWithARecord();
+  // The game was started on the controller: the box shows at once what South would type.
+  EXPECT_TRUE(Box()->PickShown());
+  EXPECT_EQ(Box()->Picked(), 'A');
+  const std::vector<SDL_GameControllerButton> presses = {
+      SDL_CONTROLLER_BUTTON_DPAD_UP,   SDL_CONTROLLER_BUTTON_DPAD_UP,  // C
+      SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+      SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+      SDL_CONTROLLER_BUTTON_DPAD_DOWN,  // round the end to '
+      SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_A,
+      SDL_CONTROLLER_BUTTON_B,                                   // the second ' goes again
+      SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_A,  // -
+  };
+  for (auto button : presses) {
     Press(button);
+    QTest::qWait(static_cast<int>(PressRate::kGapMs));  // a person's pace, not a storm
   }
-  EXPECT_TRUE(Shown("HighPanel"));
-  EXPECT_FALSE(Shown("PanelOK"));
-  EXPECT_FALSE(Timer("TimerSpel")->isActive());
-  EXPECT_EQ(form->focusWidget(), Find<QLineEdit>("Hightext"));
+  EXPECT_EQ(Name(), "C'-");
+  EXPECT_TRUE(Box()->PickShown());
+  EXPECT_EQ(Box()->Picked(), '-');
+  Press(SDL_CONTROLLER_BUTTON_BACK);  // does nothing here, as Escape does nothing
+  EXPECT_EQ(Name(), "C'-");
+  Press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_TRUE(Shown("PanelOK"));
+  EXPECT_TRUE(ReadFile("highscr.qwe").find("C'-") != std::string::npos);
 }
 
-// A message box is answered on the keyboard; the game under it stays as it is.
-TEST_F(GamePadTest, NothingActsUnderAModalBox) {
+// The cursor moves with left and right, and keys and buttons mix; a key hides the pick.
+TEST_F(GamePadTest, KeysAndButtonsMixInTheNameBox) {
   PlugIn();
-  QDialog box(form.get());
-  box.setModal(true);
-  box.show();
-  ASSERT_EQ(QApplication::activeModalWidget(), &box);
+  StartGame();
+  EndWithARecord();
+  QTest::keyClicks(Box(), "AC");
+  Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  Press(SDL_CONTROLLER_BUTTON_DPAD_UP);  // B
+  Press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(Name(), "ABC");
+  EXPECT_TRUE(Box()->PickShown());
+  Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  QTest::keyClicks(Box(), "D");
+  EXPECT_EQ(Name(), "ABCD");
+  EXPECT_FALSE(Box()->PickShown());
+}
+
+// A button held down from play types nothing: only a new press acts. A storm of presses types
+// no faster than a key repeats.
+TEST_F(GamePadTest, HeldButtonsAndStormsTypeNoMoreThanKeys) {
+  PlugIn();
+  StartGame();
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+  pad->Poll();
+  EndWithARecord();
+  for (int i = 0; i < 5; ++i) pad->Poll();
+  EXPECT_EQ(Name(), "");
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 0);
+  pad->Poll();
+  QTest::qWait(static_cast<int>(PressRate::kGapMs));
+  for (int i = 0; i < 40; ++i) Press(SDL_CONTROLLER_BUTTON_A);  // within a few milliseconds
+  EXPECT_EQ(Name().size(), 1);
+}
+
+// The blank is one of the controller's letters, but no name starts with it.
+TEST_F(GamePadTest, NoButtonsPutABlankAtTheFront) {
+  PlugIn();
+  StartGame();
+  EndWithARecord();
+  const auto press = [this](SDL_GameControllerButton button, int times) {
+    for (int i = 0; i < times; ++i) {
+      Press(button);
+      QTest::qWait(static_cast<int>(PressRate::kGapMs));
+    }
+  };
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 5);  // A, then back past ! ' - . to the blank
+  ASSERT_EQ(Box()->Picked(), ' ');
+  press(SDL_CONTROLLER_BUTTON_A, 3);
+  EXPECT_EQ(Name(), "");
+  press(SDL_CONTROLLER_BUTTON_DPAD_UP, 1);  // the full stop after the blank
+  press(SDL_CONTROLLER_BUTTON_A, 1);
+  press(SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);  // the cursor before it
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1);  // the blank again
+  press(SDL_CONTROLLER_BUTTON_A, 1);
+  EXPECT_EQ(Name(), ".");
   Press(SDL_CONTROLLER_BUTTON_START);
-  Press(SDL_CONTROLLER_BUTTON_Y);
+  const std::string file = ReadFile("highscr.qwe");
+  EXPECT_NE(file.find("Points  .\r\n"), std::string::npos) << file;
+}
+
+// Unplugged during the name entry, the letters stay and the keyboard goes on.
+TEST_F(GamePadTest, UnpluggingDuringTheNameEntryKeepsTheLetters) {
+  PlugIn();
+  StartGame();
+  EndWithARecord();
+  Press(SDL_CONTROLLER_BUTTON_A);
+  Unplug();
+  EXPECT_EQ(Name(), "A");
+  QTest::keyClicks(Box(), "nn");
+  Key(Qt::Key_Return);
+  QTest::keyClick(Box(), Qt::Key_Return);
+  EXPECT_TRUE(ReadFile("highscr.qwe").find("Ann") != std::string::npos);
+}
+
+// South or Start answers a message box; the game under it stays as it is.
+TEST_F(GamePadTest, SouthOrStartClosesAMessageBox) {
+  PlugIn();
+  for (auto button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_START}) {
+    QMessageBox box(QMessageBox::Warning, "Zandrel", "Stop Failed.", QMessageBox::Ok, form.get());
+    box.setModal(true);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    Press(SDL_CONTROLLER_BUTTON_Y);
+    Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_TRUE(box.isVisible());
+    Press(button);
+    EXPECT_FALSE(box.isVisible()) << button;
+    EXPECT_FALSE(Timer("TimerSpel")->isActive());
+    EXPECT_FALSE(Shown("HighPanel"));
+  }
+}
+
+TEST_F(GamePadTest, WestOpensTheCreditsAndStartClosesThem) {
+  PlugIn();
+  Press(SDL_CONTROLLER_BUTTON_X);
+  ASSERT_TRUE(Shown("PanelCredit"));
+  Press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_FALSE(Shown("PanelCredit"));
   EXPECT_FALSE(Timer("TimerSpel")->isActive());
-  EXPECT_FALSE(Shown("HighPanel"));
-  box.hide();
-  Press(SDL_CONTROLLER_BUTTON_START);
-  EXPECT_TRUE(Timer("TimerSpel")->isActive());
+}
+
+TEST_F(GamePadTest, TheShouldersSwitchTheMusicAndTheWindow) {
+  PlugIn();
+  const QString caption = Find<QLabel>("LabelOnOff")->text();
+  Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  EXPECT_NE(Find<QLabel>("LabelOnOff")->text(), caption);
+  const bool windowed = form->Windowed();
+  Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  EXPECT_NE(form->Windowed(), windowed);
+}
+
+// Back held a second quits from the idle screen; a short press, or a hold in a game, does not.
+TEST_F(GamePadTest, HoldingBackForASecondQuitsWhileIdle) {
+  PlugIn();
+  Press(SDL_CONTROLLER_BUTTON_BACK);
+  QTest::qWait(kQuitHoldMs + 100);
+  pad->Poll();
+  EXPECT_TRUE(form->isVisible());
+
+  StartGame();
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_BACK, 1);
+  pad->Poll();
+  QTest::qWait(kQuitHoldMs + 100);
+  pad->Poll();
+  EXPECT_TRUE(form->isVisible());
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_BACK, 0);
+  pad->Poll();
+
+  EndWithARecord();
+  Key(Qt::Key_Return);
+  QTest::keyClick(Box(), Qt::Key_Return);
+  ASSERT_FALSE(Model().GameInProgress());
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_BACK, 1);
+  pad->Poll();
+  QTest::qWait(kQuitHoldMs / 2);
+  pad->Poll();
+  EXPECT_TRUE(form->isVisible());
+  QTest::qWait(kQuitHoldMs / 2 + 100);
+  pad->Poll();
+  EXPECT_FALSE(form->isVisible());
+}
+
+// The hints show the keys until the controller is used, its buttons from then on, and the keys
+// again from the next key, typed anywhere.
+TEST_F(GamePadTest, TheHintsFollowTheLastDeviceUsed) {
+  const PictureStore keyboardPictures;
+  auto* back = Find<QLabel>("Imageback");
+  auto* hint = Find<QLabel>("Image620");
+  auto* pause = Find<QLabel>("Labelpause");
+  const auto showsKeys = [&] {
+    return form->Hints() == HintDevice::Keyboard && pause->text() == "Pause (P)" &&
+           back->pixmap().toImage() == keyboardPictures.Background().toImage() &&
+           hint->pixmap().toImage() == keyboardPictures.KeyHint().toImage();
+  };
+  PlugIn();
+  EXPECT_TRUE(showsKeys());
+  Press(SDL_CONTROLLER_BUTTON_Y);
+  EXPECT_EQ(form->Hints(), HintDevice::Pad);
+  EXPECT_TRUE(pause->text().isEmpty());
+  EXPECT_FALSE(pause->pixmap().isNull());
+  EXPECT_NE(back->pixmap().toImage(), keyboardPictures.Background().toImage());
+  EXPECT_NE(hint->pixmap().toImage(), keyboardPictures.KeyHint().toImage());
+  Key(Qt::Key_F2);
+  EXPECT_TRUE(showsKeys());
+
+  StartGame();
+  EndWithARecord();
+  Press(SDL_CONTROLLER_BUTTON_A);  // typed by the controller: its hints stay
+  EXPECT_EQ(form->Hints(), HintDevice::Pad);
+  QTest::keyClicks(Box(), "x");  // a key in the name box
+  EXPECT_TRUE(showsKeys());
 }
 
 // The poll timer alone notices the controller and its presses.

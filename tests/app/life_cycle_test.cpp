@@ -57,8 +57,10 @@ TEST_F(LifeCycle, PauseTogglesOnlyDuringAGame) {
   EXPECT_FALSE(Shown("Labelpause"));
 
   StartAndLoad();
+  sound.TakeCalls();
   Key(Qt::Key_P);
   EXPECT_TRUE(Shown("Labelpause"));
+  EXPECT_EQ(sound.TakeCalls(), (Calls{"paused"})) << "the sound may rest";
   EXPECT_FALSE(Timer("TimerSpel")->isActive());
   EXPECT_EQ(Timer("TimerSpel")->interval(), 100);
   const Game& game = form->Model();
@@ -67,6 +69,7 @@ TEST_F(LifeCycle, PauseTogglesOnlyDuringAGame) {
 
   Key(Qt::Key_P, Qt::ShiftModifier);  // Shift+P is P
   EXPECT_FALSE(Shown("Labelpause"));
+  EXPECT_EQ(sound.TakeCalls(), (Calls{"going on"}));
   EXPECT_TRUE(Timer("TimerSpel")->isActive());
   Key(Qt::Key_Left);
   EXPECT_EQ(game.state.facing, Direction::Left);

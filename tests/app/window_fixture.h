@@ -36,6 +36,7 @@ class RecordingSound : public SoundPlayer {
     Record("mute " + Role(slot) + (muted ? " on" : " off"));
   }
   void SetGameRunning(bool running) override { Record(running ? "game on" : "game off"); }
+  void SetGamePaused(bool paused) override { Record(paused ? "paused" : "going on"); }
   // The calls made since the last look.
   std::vector<std::string> TakeCalls();
 

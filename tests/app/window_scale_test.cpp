@@ -14,9 +14,9 @@ TEST(WindowScale, TheLayoutFillsTheScreenAsAt1024By768) {
   struct Case {
     double width, height, scale;
   };
-  const Case cases[] = {{640, 480, 1},   {800, 600, 1},     {1024, 768, 1},    {1280, 720, 1},
-                        {1366, 768, 1},  {1920, 1080, 1.5}, {1920, 1200, 1.5}, {2560, 1440, 2},
-                        {3840, 2160, 3}, {7680, 4320, 6.5}};
+  const Case cases[] = {{640, 480, 1},   {800, 600, 1},   {1024, 768, 1},    {1280, 720, 1},
+                        {1280, 800, 1},  {1366, 768, 1},  {1920, 1080, 1.5}, {1920, 1200, 1.5},
+                        {2560, 1440, 2}, {3840, 2160, 3}, {7680, 4320, 6.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
     const double scale = AutoScale({c.width, c.height});
@@ -25,7 +25,9 @@ TEST(WindowScale, TheLayoutFillsTheScreenAsAt1024By768) {
       EXPECT_LE(800 * scale, c.width);
       EXPECT_LE(640 * scale, c.height);
     }
-    if (c.height >= 1080) {
+    // Handheld screens and larger show the whole layout, at least 80 % of their height.
+    if (c.height >= 720) {
+      EXPECT_LE(640 * scale, c.height);
       EXPECT_GE(640 * scale, 0.8 * c.height);
     }
   }

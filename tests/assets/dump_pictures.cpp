@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
 
   QElapsedTimer timer;
   timer.start();
-  const zandrel::PictureStore store;
+  zandrel::PictureStore store;
   std::printf("picture store drawn in %.2f ms\n", timer.nsecsElapsed() / 1e6);
   timer.restart();
   const zandrel::PictureStore again;
@@ -102,6 +102,12 @@ int main(int argc, char** argv) {
       store.Icon().scaled(256, 256).save(dir + "/icon_x8.png") &&
       ContactSheet(store).save(dir + "/tiles_x8.png") && Scene(store).save(dir + "/scene.png") &&
       Scene(store).scaled(12 * 60, 7 * 60).save(dir + "/scene_x3.png");
+  timer.restart();
+  const zandrel::PictureStore::PadHints& pad = store.ForPad();
+  std::printf("the controller's hints drawn in %.2f ms\n", timer.nsecsElapsed() / 1e6);
+  ok = ok && pad.background.save(dir + "/pad_background.png") &&
+       pad.keyHint.scaled(69 * 4, 76 * 4).save(dir + "/pad_key_hint_x4.png") &&
+       pad.pauseCaption.scaled(103 * 4, 24 * 4).save(dir + "/pad_pause_x4.png");
   for (int i = 0; i < zandrel::kPictureCount; ++i)
     ok =
         ok && store.Tile(static_cast<zandrel::Picture>(i)).save(dir + "/" + kTileNames[i] + ".png");

@@ -6,10 +6,15 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegion>
 #include <QSet>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace zandrel {
 namespace {
@@ -171,6 +176,68 @@ TEST_F(PictureStoreTest, PlayerIsRedAndEnemyOliveGreen) {
   }
 }
 
+// A craft's silhouette on the black board: the pixels whose brightest channel reaches kLit, that
+// is what shows as something other than black whatever colours the eye tells apart. The dark
+// rims of both bodies stay below it.
+constexpr int kLit = 48;
+using Silhouette = std::array<std::array<bool, 20>, 20>;  // [y][x]
+
+Silhouette SilhouetteOf(const QImage& tile) {
+  Silhouette lit{};
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x)
+      lit[y][x] = qMax(qMax(qRed(tile.pixel(x, y)), qGreen(tile.pixel(x, y))),
+                       qBlue(tile.pixel(x, y))) >= kLit;
+  return lit;
+}
+
+// The silhouette turned by `quarterTurns` and, with `mirrored`, flipped left to right first.
+Silhouette Turned(const Silhouette& s, int quarterTurns, bool mirrored) {
+  Silhouette out{};
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      int sx = mirrored ? 19 - x : x, sy = y;
+      for (int k = 0; k < quarterTurns; ++k) std::tie(sx, sy) = std::pair(19 - sy, sx);
+      out[sy][sx] = s[y][x];
+    }
+  return out;
+}
+
+int Count(const Silhouette& s) {
+  int n = 0;
+  for (const auto& row : s) n += static_cast<int>(std::count(row.begin(), row.end(), true));
+  return n;
+}
+
+int Differing(const Silhouette& a, const Silhouette& b) {
+  int n = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) n += a[y][x] != b[y][x] ? 1 : 0;
+  return n;
+}
+
+// Without colour the player's craft must still stand apart from every enemy craft: however an
+// enemy picture is turned or mirrored, at least a sixth of the player's lit pixels differ from it
+// (pixels lit in one silhouette and dark in the other, counted both ways).
+TEST_F(PictureStoreTest, PlayerCraftDiffersFromEveryEnemyInShape) {
+  for (Picture player : {Picture::b41, Picture::b42, Picture::b43, Picture::b44}) {
+    const Silhouette own = SilhouetteOf(TileImage(player));
+    const int lit = Count(own);
+    ASSERT_GT(lit, 100) << int(player);
+    for (Picture enemy : {Picture::b11, Picture::b12, Picture::b13, Picture::b14}) {
+      const Silhouette other = SilhouetteOf(TileImage(enemy));
+      for (int turns = 0; turns < 4; ++turns)
+        for (bool mirrored : {false, true}) {
+          EXPECT_GE(6 * Differing(own, Turned(other, turns, mirrored)), lit)
+              << int(player) << " against " << int(enemy) << " turned " << turns
+              << (mirrored ? " mirrored" : "") << ": "
+              << Differing(own, Turned(other, turns, mirrored)) << " of " << lit
+              << " lit pixels differ";
+        }
+    }
+  }
+}
+
 TEST_F(PictureStoreTest, ShotsAreTwoDotsAcrossTheirWayOfTravel) {
   struct Case {
     Picture picture;
@@ -203,6 +270,29 @@ TEST_F(PictureStoreTest, ShotsAreTwoDotsAcrossTheirWayOfTravel) {
   }
 }
 
+// A shot stays visible beside any wall: at least half of its lit pixels are brighter than the
+// brightest pixel of every wall block, so its dots never sink into a wall of a similar hue.
+TEST_F(PictureStoreTest, ShotsOutshineEveryWall) {
+  int brightestWall = 0;
+  for (Picture wall : {Picture::b21, Picture::b22, Picture::b23, Picture::b24, Picture::b25}) {
+    const QImage tile = TileImage(wall);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) brightestWall = std::max(brightestWall, Luma(tile.pixel(x, y)));
+  }
+  for (Picture shot : {Picture::b81, Picture::b82, Picture::b85, Picture::b86}) {
+    const QImage tile = TileImage(shot);
+    int lit = 0, bright = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        const int luma = Luma(tile.pixel(x, y));
+        lit += luma >= 40 ? 1 : 0;
+        bright += luma > brightestWall ? 1 : 0;
+      }
+    ASSERT_GT(lit, 16) << int(shot);
+    EXPECT_GE(2 * bright, lit) << int(shot) << ": " << bright << " of " << lit << " lit pixels";
+  }
+}
+
 TEST_F(PictureStoreTest, ButtonsArePaintedUnderTheirHotSpotsAndNowhereElse) {
   const QImage back = store->Background().toImage();
   const QRect musicSpot = MenuSpotRect("Imagemusic");
@@ -223,6 +313,45 @@ TEST_F(PictureStoreTest, ButtonsArePaintedUnderTheirHotSpotsAndNowhereElse) {
   const Stats music = Inside(back, musicSpot);
   EXPECT_LT(music.roughness, 1.5 * texture.roughness + 0.5);
   EXPECT_NEAR(music.mean, texture.mean, 12);
+}
+
+// The controller's hints change the captions of the buttons and nothing else of the backdrop;
+// the key hint and the pause caption are pictures of their own.
+TEST_F(PictureStoreTest, TheControllersHintsChangeOnlyTheButtons) {
+  PictureStore own;
+  const PictureStore::PadHints& pad = own.ForPad();
+  const QImage keys = store->Background().toImage();
+  const QImage buttons = pad.background.toImage();
+  ASSERT_EQ(buttons.size(), keys.size());
+  QRegion captions;
+  for (const MenuSpot& spot : kMenuSpots) {
+    if (spot.caption.empty()) continue;
+    captions += spot.rect;
+    int changed = 0;
+    for (int y = spot.rect.top(); y <= spot.rect.bottom(); ++y)
+      for (int x = spot.rect.left(); x <= spot.rect.right(); ++x)
+        changed += keys.pixel(x, y) != buttons.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(changed, 20) << spot.name;
+  }
+  int outside = 0;
+  for (int y = 0; y < keys.height(); ++y)
+    for (int x = 0; x < keys.width(); ++x)
+      outside += !captions.contains(QPoint(x, y)) && keys.pixel(x, y) != buttons.pixel(x, y);
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(pad.keyHint.size(), store->KeyHint().size());
+  EXPECT_NE(pad.keyHint.toImage(), store->KeyHint().toImage());
+
+  const QImage pause = pad.pauseCaption.toImage().convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(pause.size(), QSize(103, 24));
+  int white = 0, clear = 0;
+  for (int y = 0; y < pause.height(); ++y)
+    for (int x = 0; x < pause.width(); ++x) {
+      const QRgb c = pause.pixel(x, y);
+      white += qAlpha(c) == 255 && IsWhite(c) ? 1 : 0;
+      clear += qAlpha(c) == 0 ? 1 : 0;
+    }
+  EXPECT_GT(white, 100) << "white letters";
+  EXPECT_GT(clear, pause.width() * pause.height() / 2) << "over what lies beneath";
 }
 
 TEST_F(PictureStoreTest, PlateIsCalmUnderWhiteTextAndFramedDarker) {

@@ -7,6 +7,7 @@ import argparse
 import sys
 
 import harness
+import scenarios_controller
 import scenarios_desktop
 import scenarios_errors
 import scenarios_idle
@@ -20,7 +21,7 @@ import scenarios_sound
 SCENARIOS = {}
 for module in (scenarios_idle, scenarios_play, scenarios_errors, scenarios_instances,
                scenarios_packs, scenarios_desktop, scenarios_sound, scenarios_launcher_audio,
-               scenarios_screen_scale):
+               scenarios_screen_scale, scenarios_controller):
     SCENARIOS.update(module.SCENARIOS)
 
 

@@ -275,5 +275,6 @@ def remembered(s):
 
 
 SCENARIOS = {"focus-loss": focus_loss, "focus-loss-after-f11": focus_loss_after_f11, "scale-1920": scale_on(1.5), "scale-3840": scale_on(3.0),
+             "scale-1280x800": scale_on(1.0), "scale-1280x720": scale_on(1.0),
              "screen-change": screen_change, "two-monitors": two_monitors,
              "remembered": remembered, "scale-too-large": scale_too_large}

@@ -1,6 +1,7 @@
 """Start-up, the idle screen, the credits and high-score panels and quitting."""
 
 import os
+import re
 import subprocess
 import time
 
@@ -41,6 +42,11 @@ def startup(s):
                                   if "Width" in line or "Height" in line or "Absolute" in line))
     r.expect(s.x.geometry(s.window) == (0, 0, 1024, 768), "the window is 1024 x 768 at (0, 0)",
              str(s.x.geometry(s.window)))
+    icons = subprocess.run(["xprop", "-id", str(s.window), "_NET_WM_ICON"], env=s.env,
+                           capture_output=True, text=True).stdout
+    sizes = re.findall(r"Icon \((\d+) x \d+\)", icons)
+    r.expect({"32", "48", "64", "128"} <= set(sizes),
+             "the window's icon offers the 32-pixel emblem and larger sizes", str(sizes))
 
     first = s.keep(common.idle_drawn(s, lay), "idle-a")
     second, inside, outside = next_twinkle(s, first, lay, "idle-b")

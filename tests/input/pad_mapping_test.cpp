@@ -19,8 +19,15 @@ const PadScene kIdle{};
 const PadScene kPlaying{.playing = true, .gameInProgress = true};
 const PadScene kPaused{.gameInProgress = true};
 const PadScene kPanel{.panelShown = true};
+const PadScene kCredits{.panelShown = true, .creditsOnTop = true};
 const PadScene kPlayingUnderPanel{.playing = true, .gameInProgress = true, .panelShown = true};
-const PadScene kNameEntry{.keysElsewhere = true, .panelShown = true};
+const PadScene kNameEntry{.nameEntry = true, .panelShown = true};
+const PadScene kMessage{.messageBox = true};
+const PadScene kMessageInPlay{.messageBox = true, .playing = true, .gameInProgress = true};
+
+PadCommand Name(NameAction action) {
+  return {Kind::Name, 0, action};
+}
 
 TEST(PadMapping, EachButtonIsTheKeyOfItsCommand) {
   struct Case {
@@ -46,6 +53,27 @@ TEST(PadMapping, EachButtonIsTheKeyOfItsCommand) {
       {PadButton::South, kPanel, {Kind::PanelOk}},
       {PadButton::South, kPlayingUnderPanel, {Kind::PanelOk}},
       {PadButton::Up, kPlayingUnderPanel, KeyPress(Key::Up)},
+      // Start closes the credits as their OK does; over the high scores it starts a game.
+      {PadButton::Start, kCredits, {Kind::PanelOk}},
+      {PadButton::South, kCredits, {Kind::PanelOk}},
+      {PadButton::West, kIdle, KeyPress(Key::F3)},
+      {PadButton::LeftShoulder, kPlaying, KeyPress(Key::F8)},
+      {PadButton::RightShoulder, kIdle, {Kind::ToggleWindowed}},
+      {PadButton::East, kPlaying, {}},
+      {PadButton::Back, kIdle, {}},  // Back acts only when held, see BackHoldQuits
+      // A message box takes South and Start as its OK and nothing else.
+      {PadButton::South, kMessage, {Kind::MessageOk}},
+      {PadButton::Start, kMessageInPlay, {Kind::MessageOk}},
+      {PadButton::Up, kMessageInPlay, {}},
+      {PadButton::North, kMessage, {}},
+      // The name box: the D-pad picks and moves, South takes, East removes, Start ends.
+      {PadButton::Up, kNameEntry, Name(NameAction::NextLetter)},
+      {PadButton::Down, kNameEntry, Name(NameAction::PreviousLetter)},
+      {PadButton::Left, kNameEntry, Name(NameAction::CursorLeft)},
+      {PadButton::Right, kNameEntry, Name(NameAction::CursorRight)},
+      {PadButton::South, kNameEntry, Name(NameAction::Take)},
+      {PadButton::East, kNameEntry, Name(NameAction::Erase)},
+      {PadButton::Start, kNameEntry, Name(NameAction::Finish)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CommandFor(c.button, c.scene), c.command)
@@ -53,11 +81,33 @@ TEST(PadMapping, EachButtonIsTheKeyOfItsCommand) {
   }
 }
 
-TEST(PadMapping, NothingActsWhileTheKeyboardIsElsewhere) {
-  for (PadButton button : {PadButton::South, PadButton::North, PadButton::Start, PadButton::Up,
-                           PadButton::Right, PadButton::Down, PadButton::Left}) {
+// In the name box only its own buttons act: no fire, no panel, no game start, no quit.
+TEST(PadMapping, TheNameBoxTakesNoOtherCommand) {
+  for (PadButton button : {PadButton::North, PadButton::West, PadButton::Back,
+                           PadButton::LeftShoulder, PadButton::RightShoulder}) {
     EXPECT_EQ(CommandFor(button, kNameEntry), PadCommand{}) << static_cast<int>(button);
   }
+  EXPECT_FALSE(BackHoldQuits(kNameEntry));
+}
+
+TEST(PadMapping, HoldingBackQuitsOnlyWhileNoGameRuns) {
+  EXPECT_TRUE(BackHoldQuits(kIdle));
+  EXPECT_TRUE(BackHoldQuits(kPanel));
+  EXPECT_FALSE(BackHoldQuits(kPlaying));
+  EXPECT_FALSE(BackHoldQuits(kPaused));
+  EXPECT_FALSE(BackHoldQuits(kMessage));
+}
+
+// Presses closer than the key repeat count once; each button keeps its own time.
+TEST(PressRate, AStormActsNoFasterThanAKeyRepeats) {
+  PressRate rate;
+  int accepted = 0;
+  for (unsigned at = 1000; at < 2000; at += 2) accepted += rate.Accept(PadButton::South, at);
+  EXPECT_LE(accepted, 1000 / static_cast<int>(PressRate::kGapMs) + 1);
+  EXPECT_GE(accepted, 1000 / static_cast<int>(PressRate::kGapMs) - 1);
+  EXPECT_TRUE(rate.Accept(PadButton::Up, 2000));  // another button is not held back
+  EXPECT_FALSE(rate.Accept(PadButton::Up, 2000 + PressRate::kGapMs - 1));
+  EXPECT_TRUE(rate.Accept(PadButton::Up, 2000 + PressRate::kGapMs));
 }
 
 TEST(PadMapping, UnpluggingPausesOnlyARunningGame) {

@@ -1,6 +1,7 @@
 // The choice of output on a desktop, over two fake outputs standing for our PulseAudio stream
-// and SDL's drivers: ours first, SDL's when ours finds no server, SDL alone when the user names
-// a driver, and the choice made again once every device is closed.
+// and SDL's drivers: ours first, SDL's when ours finds no server (but not when it finds one that
+// is stuck), SDL alone when the user names a driver, and the choice made again once every
+// device is closed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -82,6 +83,24 @@ TEST_F(DesktopAudioOutputTest, NoOutputAtAllOpensNothingAndIsTriedAgain) {
   EXPECT_NE(output->Open(8192, Silence), 0u);
   EXPECT_EQ(pulse->Log(), (Log{"refused 8192", "refused 8192"}));
   EXPECT_EQ(output->Driver(), "alsa");
+}
+
+// ALSA reaches a stuck PulseAudio server through its plugin and waits half a minute for it.
+TEST_F(DesktopAudioOutputTest, AStuckServerIsNotAskedForAgainThroughSdl) {
+  pulse->StopServer();
+  pulse->stuck = true;
+  EXPECT_EQ(output->Open(8192, Silence), 0u);
+  EXPECT_TRUE(output->ServerStuck());
+  EXPECT_TRUE(sdl->Log().empty());
+  EXPECT_EQ(output->Driver(), "");
+}
+
+// A program that ends while our stream waits on a server goes no further.
+TEST_F(DesktopAudioOutputTest, OnceGivenUpSdlIsNotTried) {
+  pulse->StopServer();
+  output->GiveUp();
+  EXPECT_EQ(output->Open(8192, Silence), 0u);
+  EXPECT_TRUE(sdl->Log().empty());
 }
 
 TEST_F(DesktopAudioOutputTest, ADriverTheUserNamesMeansSdlAlone) {

@@ -4,8 +4,10 @@ namespace zandrel::testing {
 
 std::uint32_t FakeAudioOutput::Open(int periodFrames, Fill fill) {
   std::unique_lock lock(mutex);
-  released.wait(lock, [this] { return !opensHeld; });
-  if (!serverUp || (oneDevice && !devices.empty())) {
+  ++held;
+  released.wait(lock, [this] { return !opensHeld || givenUp; });
+  --held;
+  if (!serverUp || givenUp || (oneDevice && !devices.empty())) {
     log.push_back("refused " + std::to_string(periodFrames));
     return 0;
   }
@@ -22,6 +24,7 @@ void FakeAudioOutput::Close(std::uint32_t device) {
 
 bool FakeAudioOutput::Lost(std::uint32_t device) {
   std::lock_guard lock(mutex);
+  ++lostAsked;
   devices.at(device).lookedAt = true;
   return devices.at(device).lost;
 }
@@ -31,7 +34,7 @@ std::vector<std::int16_t> FakeAudioOutput::Pull(int periodFrames, std::size_t fr
   {
     std::lock_guard lock(mutex);
     for (auto& [id, device] : devices) {
-      if (device.period == periodFrames && !device.lost) fill = device.fill;
+      if (device.period == periodFrames && !device.lost && !device.corked) fill = device.fill;
     }
   }
   if (!fill) return {};
@@ -46,9 +49,30 @@ std::string FakeAudioOutput::Driver() const {
 }
 
 void FakeAudioOutput::StopServer() {
+  std::function<void()> tell;
+  {
+    std::lock_guard lock(mutex);
+    serverUp = false;
+    for (auto& [id, device] : devices) device.lost = true;
+    if (reportsLoss) tell = lost;
+  }
+  if (tell) tell();
+}
+
+void FakeAudioOutput::Cork(std::uint32_t device, bool corked) {
   std::lock_guard lock(mutex);
-  serverUp = false;
-  for (auto& [id, device] : devices) device.lost = true;
+  devices.at(device).corked = corked;
+  log.push_back((corked ? "cork " : "uncork ") + std::to_string(devices.at(device).period));
+}
+
+void FakeAudioOutput::OnLoss(std::function<void()> call) {
+  std::lock_guard lock(mutex);
+  lost = std::move(call);
+}
+
+int FakeAudioOutput::LostAsked() {
+  std::lock_guard lock(mutex);
+  return lostAsked;
 }
 
 void FakeAudioOutput::HoldOpens() {
@@ -62,6 +86,19 @@ void FakeAudioOutput::ReleaseOpens() {
     opensHeld = false;
   }
   released.notify_all();
+}
+
+void FakeAudioOutput::GiveUp() {
+  {
+    std::lock_guard lock(mutex);
+    givenUp = true;
+  }
+  released.notify_all();
+}
+
+int FakeAudioOutput::HeldOpens() {
+  std::lock_guard lock(mutex);
+  return opensHeld ? held : 0;
 }
 
 void FakeAudioOutput::StartServer() {

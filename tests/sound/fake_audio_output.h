@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,9 +23,15 @@ class FakeAudioOutput final : public AudioOutput {
   bool Lost(std::uint32_t device) override;
   bool Records() const override { return records; }
   std::string Driver() const override;
+  void Cork(std::uint32_t device, bool corked) override;
+  void OnLoss(std::function<void()> call) override;
+  bool ReportsLoss() const override { return reportsLoss; }
+  bool ServerStuck() const override { return stuck; }
+  // Ends every held open with a refusal, and refuses every later one.
+  void GiveUp() override;
 
   // Pulls `frames` frames from the one open device of that period, as its thread would; empty
-  // when there is none.
+  // when there is none or it is corked.
   std::vector<std::int16_t> Pull(int periodFrames, std::size_t frames);
   void StopServer();
   void StartServer();
@@ -32,6 +39,8 @@ class FakeAudioOutput final : public AudioOutput {
   // While held, every open waits, as on a sound server that is slow to answer.
   void HoldOpens();
   void ReleaseOpens();
+  // How many opens wait on the hold now.
+  int HeldOpens();
   std::vector<std::string> Log();
   // The periods of the open devices, in the order they were opened.
   std::vector<int> OpenPeriods();
@@ -40,6 +49,10 @@ class FakeAudioOutput final : public AudioOutput {
   std::vector<int> SettledPeriods();
 
   bool records = false;
+  bool stuck = false;        // a refused open says the server is stuck
+  bool reportsLoss = false;  // StopServer tells the bank at once
+  // How often the bank has asked whether a device is lost.
+  int LostAsked();
   std::string name = "fake";  // the driver it stands for
 
  private:
@@ -48,6 +61,7 @@ class FakeAudioOutput final : public AudioOutput {
     Fill fill;
     bool lost = false;
     bool lookedAt = false;
+    bool corked = false;
   };
 
   mutable std::mutex mutex;
@@ -57,6 +71,10 @@ class FakeAudioOutput final : public AudioOutput {
   bool serverUp = true;
   bool oneDevice = false;
   bool opensHeld = false;
+  bool givenUp = false;
+  int held = 0;
+  int lostAsked = 0;
+  std::function<void()> lost;
   std::condition_variable released;
 };
 

@@ -3,9 +3,12 @@
 // point (while idle, during a game, during the switch) and found again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -71,11 +74,13 @@ class SoundBankDeviceTest : public ::testing::Test {
     Build(timings);
   }
 
-  void Build(const DeviceTimings& timings) {
+  void Build(const DeviceTimings& timings, bool serverUp = true,
+             DeviceStart start = DeviceStart::Required) {
     bank.reset();
     auto owned = std::make_unique<FakeAudioOutput>();
     output = owned.get();
-    bank = std::make_unique<SoundBank>(std::move(owned), timings);
+    if (!serverUp) output->StopServer();
+    bank = std::make_unique<SoundBank>(std::move(owned), timings, start);
     bank->LoadSoundLibrary(library);
     bank->AttachSoundLibrary();
   }
@@ -86,6 +91,12 @@ class SoundBankDeviceTest : public ::testing::Test {
   }
 
   // The left channel of what the device of that period plays next.
+  int Refused() {
+    int refused = 0;
+    for (const std::string& line : output->Log()) refused += line.rfind("refused", 0) == 0;
+    return refused;
+  }
+
   std::vector<int> Play(int period, std::size_t frames) {
     const std::vector<std::int16_t> out = output->Pull(period, frames);
     std::vector<int> left;
@@ -225,11 +236,13 @@ struct LossCase {
 
 class DeviceLoss : public SoundBankDeviceTest, public ::testing::WithParamInterface<LossCase> {};
 
-// While the device is away every request goes on quietly; it is tried again about once a
-// retry period and, once back, plays what should sound now: the music from where it was, and
-// none of the effects asked for meanwhile.
+// While the device is away every request goes on quietly; it is tried again at once and then
+// after a wait that doubles from the retry period and, once back, plays what should sound now:
+// the music from where it was, and none of the effects asked for meanwhile. One line says the
+// sound has gone and one that it is back.
 TEST_P(DeviceLoss, RequestsGoOnQuietlyAndTheDeviceComesBackWithWhatShouldSound) {
   const LossCase& c = GetParam();
+  ::testing::internal::CaptureStderr();
   bank->PlayLooped(kMusicSlot);
   Play(4096, 4096);
   if (c.inGame) {
@@ -247,12 +260,16 @@ TEST_P(DeviceLoss, RequestsGoOnQuietlyAndTheDeviceComesBackWithWhatShouldSound) 
   ASSERT_TRUE(OnlyOpen(c.reopenedPeriod));
   const double lostFor =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - lostAt).count();
-  int refused = 0;
-  for (const std::string& line : output->Log()) refused += line.rfind("refused", 0) == 0;
+  const int refused = Refused();
   EXPECT_GE(refused, 2);
-  EXPECT_LE(refused, static_cast<int>(lostFor / 0.040) + 2) << "tried no more than once a retry";
+  // Tries at 0, 1, 3, 7 … retry periods: at most log2(lost for / retry + 1) + 1 refusals.
+  EXPECT_LE(refused, static_cast<int>(std::log2(lostFor / 0.040 + 1)) + 2)
+      << "the wait between tries doubles";
   const std::vector<int> heard = Play(c.reopenedPeriod, 1000);
   EXPECT_EQ(heard, c.musicResumes ? Counting(4097, 1000) : std::vector<int>(1000, 0));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "zandrel: the audio output has gone; playing without sound until it is back\n"
+            "zandrel: the audio output is back (fake)\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachPoint, DeviceLoss,
@@ -292,9 +309,9 @@ LibrarySound LongMusic() {
   return music;
 }
 
-// Such a sound plays from the library file: frame for frame, through its seam, and on from where
-// it was once a lost device is back.
-TEST_F(SoundBankDeviceTest, ALongMusicPlaysFromTheFileFrameForFrame) {
+// Such a sound plays frame for frame, through its seam, and on from where it was once a lost
+// device is back.
+TEST_F(SoundBankDeviceTest, ALongMusicPlaysFrameForFrame) {
   WriteSoundLibrary(library, {LongMusic(), Level(kEffectLevel, kEffectFrames)});
   bank->LoadSoundLibrary(library);
   bank->AttachSoundLibrary();
@@ -319,25 +336,165 @@ TEST_F(SoundBankDeviceTest, ALongMusicPlaysFromTheFileFrameForFrame) {
   expectNext(4);
 }
 
-// Attached again, the voices are built anew from the file, and the long music still plays from
-// it rather than from memory: once the file is cut short, what it no longer holds is silent.
-TEST_F(SoundBankDeviceTest, ALongMusicBuiltAgainStillPlaysFromTheFile) {
-  WriteSoundLibrary(library, {LongMusic(), Level(kEffectLevel, kEffectFrames)});
-  bank->LoadSoundLibrary(library);
-  bank->AttachSoundLibrary();
-  bank->AttachSoundLibrary();
-  constexpr std::size_t kKept = 100000;
-  std::filesystem::resize_file(library, 8 + SoundHeader::kSize + kKept * 4);
+// The mixing never reads the library file, and the voices are built from what the load read:
+// the long music plays whole whatever becomes of its file after the load.
+TEST_F(SoundBankDeviceTest, ALongMusicPlaysWholeWhateverBecomesOfItsFile) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"cut short once attached",
+       [&] {
+         bank->AttachSoundLibrary();
+         std::filesystem::resize_file(library, 8 + SoundHeader::kSize + 100000 * 4);
+       }},
+      {"replaced between load and attach",
+       [&] {
+         WriteSoundLibrary(library, {Level(700, kLongFrames), Level(kEffectLevel, kEffectFrames)});
+         bank->AttachSoundLibrary();
+       }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    WriteSoundLibrary(library, {LongMusic(), Level(kEffectLevel, kEffectFrames)});
+    bank->LoadSoundLibrary(library);
+    change();
+    bank->PlayOnce(kMusicSlot);
+    std::vector<int> heard;
+    while (heard.size() < kLongFrames) {
+      const std::vector<int> part = Play(4096, 4096);
+      ASSERT_FALSE(part.empty());
+      heard.insert(heard.end(), part.begin(), part.end());
+    }
+    for (std::size_t i = 0; i < kLongFrames; ++i) {
+      ASSERT_EQ(heard[i], LongLevel(i)) << "frame " << i;
+    }
+  }
+}
+
+// A game the launcher starts silently plays on quietly and takes the output once it appears;
+// it says so in one line, and the line about the sound going is the launcher's.
+TEST_F(SoundBankDeviceTest, ASilentStartTakesTheOutputOnceItAppears) {
+  DeviceTimings timings;
+  timings.watch = std::chrono::milliseconds(2);
+  timings.retry = std::chrono::milliseconds(20);
+  ::testing::internal::CaptureStderr();
+  Build(timings, false, DeviceStart::Later);
   bank->PlayLooped(kMusicSlot);
-  std::vector<int> heard;
-  while (heard.size() < kKept + 4096) {
-    const std::vector<int> part = Play(4096, 4096);
-    ASSERT_FALSE(part.empty());
-    heard.insert(heard.end(), part.begin(), part.end());
-  }
-  for (std::size_t i = 0; i < heard.size(); ++i) {
-    ASSERT_EQ(heard[i], i < kKept ? LongLevel(i) : 0) << "frame " << i;
-  }
+  bank->PlayOnce(kEffectSlot);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(output->OpenPeriods().empty());
+  output->StartServer();
+  ASSERT_TRUE(OnlyOpen(4096));
+  EXPECT_GT(Play(4096, 4096).back(), 0) << "the music plays";
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "zandrel: the audio output is back (fake)\n");
+}
+
+// Quitting while the watcher waits on a server that does not answer gives the wait up.
+TEST_F(SoundBankDeviceTest, QuittingDoesNotWaitForAnOpenThatHangs) {
+  output->HoldOpens();
+  output->StopServer();
+  ASSERT_TRUE(WaitFor([&] { return output->HeldOpens() > 0; }));
+  auto quit = std::async(std::launch::async, [&] { bank.reset(); });
+  const bool quitted = quit.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  EXPECT_TRUE(quitted) << "the bank waited for the open to end";
+  if (!quitted) output->ReleaseOpens();  // the old way: the hold ends the wait
+}
+
+bool Logged(FakeAudioOutput* output, const std::string& line) {
+  return WaitFor([&] {
+    const Log log = output->Log();
+    return std::find(log.begin(), log.end(), line) != log.end();
+  });
+}
+
+// Once what could be heard has played out, the device is corked (no mixing runs) and stays
+// open; the next sound uncorks it and is heard from its first frame.
+TEST_F(SoundBankDeviceTest, IdleWithNothingAudibleTheDeviceIsCorked) {
+  bank->PlayLooped(kMusicSlot);
+  Play(4096, 4096);
+  bank->StopSound(kMusicSlot);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Play(4096, 4096), std::vector<int>(4096, 0));
+  ASSERT_TRUE(Logged(output, "cork 4096"));
+  EXPECT_TRUE(Play(4096, 4096).empty()) << "a corked device mixes nothing";
+  bank->PlayOnce(kEffectSlot);
+  ASSERT_TRUE(Logged(output, "uncork 4096"));
+  EXPECT_EQ(Play(4096, 100), std::vector<int>(100, kEffectLevel));
+  EXPECT_EQ(output->OpenPeriods(), Periods{4096});
+}
+
+// A running game's device never rests, so that the next shot is heard at once; paused, it is
+// corked once the last effect has played out, not closed, and uncorked as the game goes on.
+TEST_F(SoundBankDeviceTest, APausedGameCorksTheGamesDeviceOnceItsLastEffectHasEnded) {
+  StartGame();
+  ASSERT_TRUE(OnlyOpen(1024));
+  ASSERT_EQ(Play(1024, 1024), std::vector<int>(1024, kEffectLevel));
+  for (int i = 0; i < 5; ++i) Play(1024, 1024);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const Log played = output->Log();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "cork 1024"), 0)
+      << "corked while the game runs";
+  bank->SetGamePaused(true);
+  ASSERT_TRUE(Logged(output, "cork 1024"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(output->OpenPeriods(), Periods{1024}) << "the game's device stays open";
+  bank->SetGamePaused(false);
+  ASSERT_TRUE(Logged(output, "uncork 1024"));
+  bank->PlayOnce(kEffectSlot);
+  EXPECT_EQ(Play(1024, 1024), std::vector<int>(1024, kEffectLevel));
+}
+
+// The music switched off: corked; switched on again, the music goes on from where it would be
+// had it played muted all along.
+TEST_F(SoundBankDeviceTest, MutedMusicCorksTheDeviceAndMovesOnWhileCorked) {
+  bank->PlayLooped(kMusicSlot);
+  Play(4096, 4096);
+  bank->SetMuted(kMusicSlot, true);
+  for (int i = 0; i < 3; ++i) Play(4096, 4096);
+  const auto mixed = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Logged(output, "cork 4096"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  bank->SetMuted(kMusicSlot, false);
+  const double corkedFor =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - mixed).count();
+  ASSERT_TRUE(Logged(output, "uncork 4096"));
+  const std::vector<int> heard = Play(4096, 1);
+  ASSERT_EQ(heard.size(), 1u);
+  // Four periods mixed, then about the 100 ms corked (the clocks differ by a little) and at most
+  // the time since the last mix (and a little for the watcher's start), on the ramp of 30000
+  // frames.
+  const int earliest = 4 * 4096 + static_cast<int>(0.09 * 44100) + 1;
+  const int latest = 4 * 4096 + static_cast<int>((corkedFor + 0.01) * 44100) + 1;
+  ASSERT_LT(latest, 30000);
+  EXPECT_GE(heard[0], earliest);
+  EXPECT_LE(heard[0], latest);
+}
+
+// An output that tells of a loss is not looked at: the watcher sleeps until the news, a request,
+// the game's start or end, or the end of the game's last effect.
+TEST_F(SoundBankDeviceTest, TheWatcherWakesForNewsAndNotOnALoop) {
+  DeviceTimings timings;
+  timings.watch = std::chrono::hours(1);
+  timings.retry = std::chrono::milliseconds(20);
+  timings.outlast = std::chrono::milliseconds(20);
+  Build(timings);
+  output->reportsLoss = true;
+  auto open = [&](int period) {
+    return WaitFor([&] { return output->OpenPeriods() == Periods{period}; });
+  };
+  bank->PlayLooped(kMusicSlot);
+  StartGame();
+  ASSERT_TRUE(open(1024)) << "switched at the game's start";
+  for (int i = 0; i < 3; ++i) Play(1024, 1024);
+  bank->PlayLooped(kMusicSlot);
+  bank->SetGameRunning(false);
+  Play(1024, 1024);
+  ASSERT_TRUE(open(4096)) << "switched back after the game's last effect";
+  const std::size_t opened = output->Log().size();
+  output->StopServer();
+  output->StartServer();
+  ASSERT_TRUE(WaitFor([&] { return output->Log().size() > opened + 1; }));
+  ASSERT_TRUE(open(4096)) << "opened again after the loss";
+  const int asked = output->LostAsked();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(output->LostAsked(), asked) << "looked at while nothing happened";
 }
 
 // A sound server that takes its time to answer holds up the watcher only: every request and

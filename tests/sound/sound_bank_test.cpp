@@ -308,14 +308,17 @@ TEST_F(SoundBankTest, VoicesThatCannotBeBuiltAreRefused) {
   adpcm.header.formatTag = 2;
   LibrarySound misaligned = Ramp(100);
   misaligned.header.blockAlign = 3;
+  // Rates no sound card plays, and a sound longer than a minute: refused before the converter
+  // sizes its block (a few bytes at 1 Hz would take gigabytes).
+  const LibrarySound oneHertz{PcmHeader(1, 1, 16), std::vector<std::uint8_t>(300, 0)};
+  const LibrarySound belowCards{PcmHeader(1, 3999, 16), std::vector<std::uint8_t>(300, 0)};
+  const LibrarySound overAMinute{PcmHeader(1, 8000, 8), std::vector<std::uint8_t>(61 * 8000, 128)};
   const std::pair<LibrarySound, const char*> cases[] = {
-      {wide, "CreateSoundBuffer Failed"},
-      {adpcm, "CreateSoundBuffer Failed"},
-      {misaligned, "CreateSoundBuffer Failed"},
-      {Level(1, 0.01, 10001, 0), "SetPan Failed"},
-      {Level(1, 0.01, -10001, 0), "SetPan Failed"},
-      {Level(1, 0.01, 0, 1), "SetVolume Failed"},
-      {Level(1, 0.01, 0, -10001), "SetVolume Failed"},
+      {wide, "CreateSoundBuffer Failed"},          {adpcm, "CreateSoundBuffer Failed"},
+      {misaligned, "CreateSoundBuffer Failed"},    {oneHertz, "CreateSoundBuffer Failed"},
+      {belowCards, "CreateSoundBuffer Failed"},    {overAMinute, "CreateSoundBuffer Failed"},
+      {Level(1, 0.01, 10001, 0), "SetPan Failed"}, {Level(1, 0.01, -10001, 0), "SetPan Failed"},
+      {Level(1, 0.01, 0, 1), "SetVolume Failed"},  {Level(1, 0.01, 0, -10001), "SetVolume Failed"},
   };
   for (const auto& [sound, message] : cases) {
     SCOPED_TRACE(message);

@@ -162,64 +162,38 @@ std::vector<FileCase> FileCases() {
   };
 }
 
-// Samples left in the file are checked to be there just as those read are.
 TEST_F(SoundLibraryFileTest, LoadsOrFailsWithTheMessageAndLeavesNothingBehind) {
-  for (const std::size_t leftInFileFrom :
-       {std::numeric_limits<std::size_t>::max(), std::size_t{1}}) {
-    for (const FileCase& c : FileCases()) {
-      SCOPED_TRACE(testing::Message() << c.name << ", left in the file from " << leftInFileFrom);
-      LoadGoodFirst();
-      const std::string path = Write(c.bytes);
-      if (c.message == nullptr) {
-        library.LoadSoundLibrary(path, leftInFileFrom);
-        EXPECT_EQ(library.Count(), c.count);
-        EXPECT_EQ(library.FileName(), path);
-        continue;
-      }
-      try {
-        library.LoadSoundLibrary(path, leftInFileFrom);
-        ADD_FAILURE() << "loaded";
-      } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), c.message);
-      }
-      EXPECT_EQ(library.Count(), 0u);
-      EXPECT_EQ(library.FileName(), "");
+  for (const FileCase& c : FileCases()) {
+    SCOPED_TRACE(c.name);
+    LoadGoodFirst();
+    const std::string path = Write(c.bytes);
+    if (c.message == nullptr) {
+      library.LoadSoundLibrary(path);
+      EXPECT_EQ(library.Count(), c.count);
+      EXPECT_EQ(library.FileName(), path);
+      continue;
     }
+    try {
+      library.LoadSoundLibrary(path);
+      ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_EQ(library.Count(), 0u);
+    EXPECT_EQ(library.FileName(), "");
   }
 }
 
-TEST_F(SoundLibraryFileTest, LongSamplesAreLeftInTheFileAndReadWhenTaken) {
-  const Bytes longer = {1, 2, 3, 4, 5, 6};
+// Taken samples come from what the load read, whatever has become of the file since.
+TEST_F(SoundLibraryFileTest, TakenSamplesAreThoseTheLoadRead) {
   const std::string path =
-      Write(Join({FileHeader("SL10", 3), Record(longer), Record({7, 8}), Record({9, 10, 11, 12})}));
-  library.LoadSoundLibrary(path, 4);
-  ASSERT_EQ(library.Count(), 3u);
-  EXPECT_TRUE(library.Sound(0).inFile);
-  EXPECT_TRUE(library.Sound(0).samples.empty());
-  EXPECT_FALSE(library.Sound(1).inFile);
-  EXPECT_EQ(library.Sound(1).samples, (Bytes{7, 8}));
-  EXPECT_TRUE(library.Sound(2).inFile);
-  EXPECT_EQ(library.Sound(0).offset, 8u + SoundHeader::kSize);
-  EXPECT_EQ(library.Sound(2).offset, 8u + 3 * SoundHeader::kSize + 6 + 2);
-  EXPECT_EQ(library.Sound(2).header.dataSize, 4);
-  EXPECT_EQ(library.TakeSamples(2), (Bytes{9, 10, 11, 12}));
-  EXPECT_EQ(library.TakeSamples(0), longer);
-  EXPECT_EQ(library.TakeSamples(1), (Bytes{7, 8}));
-
-  std::filesystem::resize_file(path, 8 + 3 * SoundHeader::kSize + 6 + 2 + 3);
-  try {
-    library.TakeSamples(2);
-    ADD_FAILURE() << "taken";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Stream read error");
-  }
+      Write(Join({FileHeader("SL10", 2), Record({1, 2, 3, 4}), Record({7, 8})}));
+  library.LoadSoundLibrary(path);
   std::filesystem::remove(path);
-  try {
-    library.TakeSamples(0);
-    ADD_FAILURE() << "taken";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(e.what(), "Cannot open file " + path);
-  }
+  EXPECT_EQ(library.TakeSamples(1), (Bytes{7, 8}));
+  EXPECT_EQ(library.TakeSamples(0), (Bytes{1, 2, 3, 4}));
+  EXPECT_TRUE(library.Sound(0).samples.empty());
+  EXPECT_EQ(library.Sound(0).header.dataSize, 4);
 }
 
 TEST_F(SoundLibraryFileTest, MissingFileNamesTheFileAndEmptiesTheLibrary) {

@@ -1,0 +1,75 @@
+#include <algorithm>
+
+#include "sound_bank.h"
+
+// While nothing is audible outside a running game (the music off and no effect sounding, a
+// paused game once its last effect has ended) the device is corked: no mixing runs and the sound
+// server may let its sink sleep. It stays open, for a device opened for an effect is linked late by
+// some sound servers (PipeWire) and cuts the effect's start. A request that makes a sound audible
+// wakes the watcher, which uncorks the device at once.
+
+namespace zandrel {
+namespace {
+
+// Periods of silence the mixing device has mixed once nothing audible is left in its queue:
+// our PulseAudio stream queues two.
+constexpr std::size_t kDrainedPeriods = 3;
+
+}  // namespace
+
+bool SoundBank::Audible() const {
+  return std::any_of(voices.begin(), voices.end(),
+                     [](const SoundVoice& voice) { return voice.playing && !voice.muted; });
+}
+
+// On the mixing device's thread, with the voices locked: wakes the watcher once the device has
+// played out what could be heard, and once the last effect has ended (the game's device may
+// then give way to the music's).
+void SoundBank::NoteMixed(bool audible, bool effects, std::size_t frames) {
+  const std::size_t drained = kDrainedPeriods * static_cast<std::size_t>(mixingPeriod);
+  const bool wasDrained = quietFrames >= drained;
+  quietFrames = audible ? 0 : quietFrames + frames;
+  if ((quietFrames >= drained && !wasDrained) || (effects && !EffectSounding())) {
+    woken = true;
+    wake.notify_one();
+  }
+}
+
+// With the voices locked: the voices that play muted while the device is corked move on as if
+// it mixed them, up to `now`.
+void SoundBank::CatchUpWhileCorked(std::chrono::steady_clock::time_point now) {
+  if (!deviceCorked || now <= corkedAt) return;
+  const auto frames =
+      static_cast<std::size_t>(std::chrono::duration<double>(now - corkedAt).count() * kDeviceRate);
+  for (SoundVoice& voice : voices) {
+    if (voice.playing && voice.muted) MixVoice(voice, nullptr, frames);
+  }
+  corkedAt = now;
+}
+
+// A recording keeps playing its silence, so that its file runs in real time.
+void SoundBank::KeepQuiet(std::chrono::steady_clock::time_point now) {
+  if (device == 0 || records) return;
+  bool audible = false;
+  bool drained = false;
+  {
+    std::lock_guard lock(mutex);
+    // A running game's next shot must be heard at once: its device never rests.
+    audible = Audible() || (gameRunning && !gamePaused);
+    drained = quietFrames >= kDrainedPeriods * static_cast<std::size_t>(devicePeriod);
+    CatchUpWhileCorked(now);
+    if (corked && audible) quietFrames = 0;
+    const bool corking = corked ? !audible : !audible && drained;
+    if (corking && !deviceCorked) corkedAt = now;
+    deviceCorked = corking;
+  }
+  if (corked && audible) {
+    output->Cork(device, false);
+    corked = false;
+  } else if (!corked && !audible && drained) {
+    output->Cork(device, true);
+    corked = true;
+  }
+}
+
+}  // namespace zandrel

@@ -1,0 +1,95 @@
+// Our PulseAudio stream against a server that accepts the connection and never answers (a
+// stopped process, a wedged daemon): the open gives up, says the server is stuck, and a program
+// that ends gives up at once. The waits below are hang guards, far longer than the open may take.
+#include "sound/pulse_audio_output.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <thread>
+
+namespace zandrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+void Silence(std::int16_t* /*out*/, std::size_t /*frames*/) {}
+
+// A socket that takes connections into its backlog and never reads them.
+class SilentServer {
+ public:
+  explicit SilentServer(const std::string& path) {
+    listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    bound = bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            listen(listening, 16) == 0;
+  }
+  ~SilentServer() { close(listening); }
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+
+  bool bound = false;
+
+ private:
+  int listening = -1;
+};
+
+class PulseAudioOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir);
+    setenv("PULSE_SERVER", ("unix:" + socketPath).c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("PULSE_SERVER");
+    std::filesystem::remove_all(dir);
+  }
+
+  // Short: a socket name holds at most 108 bytes.
+  std::string dir = "/tmp/zandrel-pulse-" + std::to_string(getpid());
+  std::string socketPath = dir + "/native";
+};
+
+TEST_F(PulseAudioOutputTest, AServerThatNeverAnswersIsStuckAndNoneAtAllIsNot) {
+  for (const bool listening : {true, false}) {
+    SCOPED_TRACE(listening ? "a server that never answers" : "no server");
+    std::filesystem::remove(socketPath);
+    std::unique_ptr<SilentServer> server;
+    if (listening) {
+      server = std::make_unique<SilentServer>(socketPath);
+      ASSERT_TRUE(server->bound);
+    }
+    PulseAudioOutput output(200ms);
+    auto opened = std::async(std::launch::async, [&] { return output.Open(1024, Silence); });
+    ASSERT_EQ(opened.wait_for(20s), std::future_status::ready);
+    EXPECT_EQ(opened.get(), 0u);
+    EXPECT_EQ(output.ServerStuck(), listening);
+    EXPECT_EQ(output.Driver(), "");
+  }
+}
+
+TEST_F(PulseAudioOutputTest, GivingUpEndsAWaitOnAServerThatNeverAnswers) {
+  SilentServer server(socketPath);
+  ASSERT_TRUE(server.bound);
+  PulseAudioOutput output(std::chrono::minutes(10));
+  auto opened = std::async(std::launch::async, [&] { return output.Open(1024, Silence); });
+  std::this_thread::sleep_for(100ms);
+  output.GiveUp();
+  ASSERT_EQ(opened.wait_for(20s), std::future_status::ready);
+  EXPECT_EQ(opened.get(), 0u);
+  EXPECT_FALSE(output.ServerStuck());
+  EXPECT_EQ(output.Open(1024, Silence), 0u);
+}
+
+}  // namespace
+}  // namespace zandrel
