@@ -68,7 +68,7 @@ fuzz:
 
 # clang-tidy (the checks of .clang-tidy) over src/ and tools/, the rooms' include rule, and
 # pyflakes over the Python.
-PYTHON_SOURCES = scripts/check-includes tests/e2e tests/tools tests/lint tests/launcher tests/packs tests/packaging tools/levels bench/measure-cpu bench/measure-startup bench/measure-audio scripts/screenshots
+PYTHON_SOURCES = scripts/check-includes tests/e2e tests/tools tests/lint tests/launcher tests/packs tests/packaging tools/levels bench/measure-cpu bench/measure-startup bench/measure-audio bench/outside_run.py scripts/screenshots
 lint: build
 	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/(src|tools)/' >$(BUILD)/lint.log 2>&1 \
 	  || { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/lint.log | grep -A3 -E 'warning:|error:'; exit 1; }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QImage>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "game/testing/level_grid.h"
 #include "window/app_fonts.h"
+#include "window/board_view.h"
 #include "window/main_form.h"
 
 namespace zandrel {
@@ -46,7 +48,9 @@ void WriteQuietLevel(const QString& path) {
   out << testing::FixtureLevel();
 }
 
-void BM_RepaintBoard(benchmark::State& state) {
+// Paints the region of the play panel on a full board: every cell shown and the player's sprite.
+// The pixels the panel drew per paint are counted beside the time.
+void RepaintBoard(benchmark::State& state, const QRegion& region) {
   EnsureApplication();
   QTemporaryDir dir;
   SilentSound sound;
@@ -54,14 +58,31 @@ void BM_RepaintBoard(benchmark::State& state) {
   Game& game = form.Model();
   for (int i = 1; i <= kCellCount; ++i) game.board.Show(i, static_cast<Picture>(i % kPictureCount));
   game.f1 = PlayerSprite{200, 200, Picture::b42, true};
-  auto* board = form.findChild<QWidget*>("PanelSpel");
+  auto* board = form.findChild<BoardView*>("PanelSpel");
+  long long pixels = 0;
+  board->areaPainted = [&](const QRect& area) { pixels += area.width() * area.height(); };
   QImage image(board->size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
-    board->render(&image);
+    board->render(&image, QPoint(), region);
     benchmark::DoNotOptimize(image.constBits());
   }
+  state.counters["pixels"] =
+      benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+}
+
+// The baseline: the whole panel, as after a new level.
+void BM_RepaintBoard(benchmark::State& state) {
+  RepaintBoard(state, QRect(0, 0, kColumns * kCellSize, kRows * kCellSize));
 }
 BENCHMARK(BM_RepaintBoard)->Unit(benchmark::kMicrosecond);
+
+// Two cells in opposite corners changed in one tick: two squares, not the panel between them.
+void BM_RepaintTwoFarCells(benchmark::State& state) {
+  QRegion region(0, 0, kCellSize, kCellSize);
+  region += QRect(LeftOf(kCellCount), TopOf(kCellCount), kCellSize, kCellSize);
+  RepaintBoard(state, region);
+}
+BENCHMARK(BM_RepaintTwoFarCells)->Unit(benchmark::kMicrosecond);
 
 // Runs a real game for ten seconds and measures the time between game ticks.
 void BM_TickPeriod(benchmark::State& state) {

@@ -11,9 +11,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "desktop/language_choice.h"
 #include "desktop/quit_signals.h"
 #include "desktop/settings_file.h"
 #include "desktop/single_instance.h"
+#include "desktop/translation_loader.h"
 #include "display/window_scale.h"
 #include "input/game_pad.h"
 #include "replay/replay_file.h"
@@ -23,6 +25,7 @@
 #include "window/app_fonts.h"
 #include "window/main_form.h"
 #include "window/message_text.h"
+#include "window/model_messages.h"
 
 namespace {
 
@@ -65,7 +68,8 @@ class SoundStarter final : public QObject {
     try {
       sound.Start(SoundStart());
     } catch (const std::exception& e) {
-      zandrel::ShowErrorBox(nullptr, zandrel::WithFinalPeriod(QString::fromUtf8(e.what())));
+      zandrel::ShowErrorBox(nullptr, zandrel::WithFinalPeriod(
+                                         zandrel::TranslatedMessage(QString::fromUtf8(e.what()))));
       QApplication::exit(1);
     }
   }
@@ -105,12 +109,15 @@ int main(int argc, char* argv[]) {
   if (!ReadReplayArgument(argc, argv, replay)) return 2;
   const std::optional<zandrel::LayoutScale> scale = zandrel::ApplyWindowScale(argc, argv);
   if (!scale) return 2;
+  const std::optional<std::string> language = zandrel::LanguageOfRun(argc, argv);
+  if (!language) return 2;
   QApplication application(argc, argv);
   QApplication::setApplicationName("Zandrel");
   QApplication::setApplicationDisplayName("Zandrel");
   // Desktops match the window to its desktop entry and icon by this id (the Wayland app id).
   QApplication::setDesktopFileName(ZANDREL_APP_ID);
   zandrel::InstallFontSubstitutions();
+  zandrel::InstallTranslation(*language, zandrel::TranslationFolders());
 
   // Watching writes nothing, so it takes no lock and runs beside a game in the same directory.
   std::optional<zandrel::SingleInstance> instance;

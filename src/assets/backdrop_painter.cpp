@@ -1,5 +1,6 @@
 #include "backdrop_painter.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QStringList>
@@ -23,13 +24,13 @@ struct MenuButton {
   QStringList lines;
 };
 
-// The buttons of the menu table that have a caption to paint.
+// The buttons of the menu table that have a caption to paint, in the player's language.
 std::vector<MenuButton> Buttons(HintDevice device) {
   std::vector<MenuButton> buttons;
   for (const MenuSpot& spot : kMenuSpots) {
     const std::string_view text = device == HintDevice::Pad ? spot.padCaption : spot.caption;
     if (text.empty()) continue;
-    const QString caption = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QString caption = QCoreApplication::translate(kMenuContext, text.data());
     buttons.push_back({spot.rect, caption.split('\n')});
   }
   return buttons;

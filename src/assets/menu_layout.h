@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -15,19 +16,28 @@ inline constexpr QSize kPauseLabelSize(103, 24);
 
 // One hot-spot of the menu: a click area of the window that lies over the backdrop.
 struct MenuSpot {
-  std::string_view name;     // the hot-spot's object name
-  QRect rect;                // relative to the backdrop's top left
-  std::string_view caption;  // painted on the backdrop under it, lines split at '\n'; may be empty
-  std::string_view padCaption;  // the same with the controller's button (see pad_glyphs.h)
+  std::string_view name;  // the hot-spot's object name
+  QRect rect;             // relative to the backdrop's top left
+  // Painted on the backdrop under it, lines split at '\n', in the player's language (context
+  // kMenuContext); may be empty. The pad's caption names the controller's button instead (see
+  // pad_glyphs.h).
+  std::string_view caption;
+  std::string_view padCaption;
 };
+
+inline constexpr const char* kMenuContext = "zandrel::Menu";
 
 // The menu's one table: the backdrop paints each button here, and the window lays its hot-spots
 // over them at every size.
 inline constexpr std::array<MenuSpot, 5> kMenuSpots = {{
-    {"ImageStart", QRect(15, 55, 116, 52), "Start (F1)", "Start ({start})"},
-    {"ImageHigh", QRect(44, 134, 73, 95), "High-\nScore\n(F2)", "High-\nScore\n({north})"},
-    {"ImageCredit", QRect(31, 290, 86, 38), "About (F3)", "About ({west})"},
-    {"ImageQuit", QRect(13, 378, 82, 35), "Quit (F4)", "Quit ({back})"},
+    {"ImageStart", QRect(15, 55, 116, 52), QT_TRANSLATE_NOOP("zandrel::Menu", "Start (F1)"),
+     QT_TRANSLATE_NOOP("zandrel::Menu", "Start ({start})")},
+    {"ImageHigh", QRect(44, 134, 73, 95), QT_TRANSLATE_NOOP("zandrel::Menu", "High-\nScore\n(F2)"),
+     QT_TRANSLATE_NOOP("zandrel::Menu", "High-\nScore\n({north})")},
+    {"ImageCredit", QRect(31, 290, 86, 38), QT_TRANSLATE_NOOP("zandrel::Menu", "About (F3)"),
+     QT_TRANSLATE_NOOP("zandrel::Menu", "About ({west})")},
+    {"ImageQuit", QRect(13, 378, 82, 35), QT_TRANSLATE_NOOP("zandrel::Menu", "Quit (F4)"),
+     QT_TRANSLATE_NOOP("zandrel::Menu", "Quit ({back})")},
     {"Imagemusic", QRect(22, 481, 120, 31), "", ""},  // the music switch has no button of its own
 }};
 

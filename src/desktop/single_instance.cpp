@@ -177,13 +177,15 @@ void SingleInstance::RaiseOnRequest(QWidget* window) {
 
 int SingleInstance::ReportOtherGame(DirectoryClaim claim) const {
   if (claim == DirectoryClaim::RaisedRunningGame) return 0;
-  QString text =
-      "Zandrel is already running in this folder but does not come to the front. "
-      "Close that game, or end its process, and start again.";
+  QString text = QCoreApplication::translate(
+      "zandrel::SingleInstance",
+      "Zandrel is already running in this folder but does not come to the front. Close that "
+      "game, or end its process, and start again.");
   if (claim == DirectoryClaim::CannotLock) {
     const QString lockPath =
         QDir::toNativeSeparators(QDir(directory).absoluteFilePath(kLockFileName));
-    text = QString(
+    text = QCoreApplication::translate(
+               "zandrel::SingleInstance",
                "Zandrel cannot start in this folder: it cannot lock %1 (%2), and without the "
                "lock a second game could share its high scores.")
                .arg(lockPath, QString::fromLocal8Bit(std::strerror(lockError)));

@@ -19,6 +19,7 @@ inline constexpr int F1 = 112;
 inline constexpr int F2 = 113;
 inline constexpr int F3 = 114;
 inline constexpr int F4 = 115;
+inline constexpr int F5 = 116;  // the window's own: the controls-and-options panel
 inline constexpr int F8 = 119;
 }  // namespace Key
 

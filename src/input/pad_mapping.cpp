@@ -80,6 +80,7 @@ PadCommand CommandFor(PadButton button, const PadScene& scene) {
       if (scene.creditsOnTop) return {PadCommand::Kind::PanelOk};
       return KeyCommand(scene.gameInProgress ? Key::P : Key::F1);
     case PadButton::East:
+      return KeyCommand(Key::F5);
     case PadButton::Back:
       return {};
     default:

@@ -28,7 +28,7 @@ struct PadScene {
   bool nameEntry = false;       // a result waits for its name in the name box
   bool playing = false;         // the game tick runs
   bool gameInProgress = false;  // a game is running or paused
-  bool panelShown = false;      // the credits or the high-score panel is open
+  bool panelShown = false;      // the credits, high-score or options panel is open
   bool creditsOnTop = false;    // the credits panel is open and the high-score panel is not
 };
 

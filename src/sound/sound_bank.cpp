@@ -23,6 +23,13 @@ std::int16_t Limit(std::int32_t sample) {
   return sample < 0 ? static_cast<std::int16_t>(-limited) : limited;
 }
 
+// The share of a voice's level a volume setting leaves: the square of the setting, so that each
+// step down is heard as about as large as the one before, as on a desktop's own volume control.
+float VolumeGain(int percent) {
+  const float fraction = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
+  return fraction * fraction;
+}
+
 }  // namespace
 
 void SoundBank::LoadSoundLibrary(const std::string& fileName) {
@@ -40,10 +47,30 @@ void SoundBank::AttachSoundLibrary() {
   built.clear();
   built = BuildVoices();
   std::lock_guard lock(mutex);
+  gains.assign(built.size(), GainRamp{});
   for (std::size_t i = 0; i < built.size(); ++i) {
     built[i].muted = i < mutedSlots.size() && mutedSlots[i];
+    gains[i].target = TargetGain(i);
+    gains[i].Settle();
   }
   std::swap(built, voices);
+}
+
+// A voice that plays fades to its new level; one that is silent takes it at once, so that the
+// next sound it starts begins at the new level.
+void SoundBank::SetVolumes(int musicPercent, int effectsPercent) {
+  std::lock_guard lock(mutex);
+  musicVolume = musicPercent;
+  effectsVolume = effectsPercent;
+  for (std::size_t i = 0; i < gains.size(); ++i) {
+    gains[i].target = TargetGain(i);
+    if (!voices[i].playing) gains[i].Settle();
+  }
+}
+
+float SoundBank::TargetGain(std::size_t slot) const {
+  const bool music = slot == static_cast<std::size_t>(SlotIndex(SoundSlot::Music));
+  return VolumeGain(music ? musicVolume : effectsVolume);
 }
 
 // A library read from a file hands each sound's samples to its voice as the voice is built, so
@@ -124,24 +151,31 @@ void SoundBank::Apply(std::size_t slot, Request request) {
 }
 
 // A voice's peak bounds what it adds, so the limiter runs only when the voices that sound could
-// together pass its knee; a voice that sounds alone below the knee is copied straight out.
+// together pass its knee; a voice that sounds alone below the knee at its full level is copied
+// straight out.
 void SoundBank::Mix(std::int16_t* out, std::size_t frames) {
   SoundVoice* alone = nullptr;
   int sounding = 0;
   int peaks = 0;
-  for (SoundVoice& voice : voices) {
-    if (!voice.playing || voice.muted) continue;
+  bool scaled = false;
+  for (std::size_t i = 0; i < voices.size(); ++i) {
+    SoundVoice& voice = voices[i];
+    if (!voice.playing) gains[i].Settle();
+    if (!voice.playing || voice.muted || gains[i].Off()) continue;
     alone = &voice;
     ++sounding;
-    peaks += voice.peak;
+    peaks += static_cast<int>(
+        std::ceil(static_cast<float>(voice.peak) * std::max(gains[i].now, gains[i].target)));
+    scaled = scaled || !gains[i].Unity();
   }
-  if (sounding > 1 || peaks > kKnee) {
+  if (sounding > 1 || peaks > kKnee || scaled) {
     MixAll(out, frames, peaks > kKnee);
     return;
   }
-  // Muted voices only move on; the mix target is never touched for them.
-  for (SoundVoice& voice : voices) {
-    if (&voice != alone && voice.playing) MixVoice(voice, nullptr, frames);
+  // Muted voices and those at a level of 0 only move on; the mix target is never touched for
+  // them.
+  for (std::size_t i = 0; i < voices.size(); ++i) {
+    if (&voices[i] != alone && voices[i].playing) MixVoice(voices[i], nullptr, frames, gains[i]);
   }
   if (alone != nullptr) {
     CopyVoice(*alone, out, frames);
@@ -155,7 +189,9 @@ void SoundBank::MixAll(std::int16_t* out, std::size_t frames, bool limit) {
     const std::size_t block = std::min(frames, mixBuffer.size() / kDeviceChannels);
     const std::size_t samples = block * kDeviceChannels;
     std::fill(mixBuffer.begin(), mixBuffer.begin() + static_cast<std::ptrdiff_t>(samples), 0);
-    for (SoundVoice& voice : voices) MixVoice(voice, mixBuffer.data(), block);
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+      MixVoice(voices[i], mixBuffer.data(), block, gains[i]);
+    }
     if (limit) {
       for (std::size_t i = 0; i < samples; ++i) out[i] = Limit(mixBuffer[i]);
     } else {

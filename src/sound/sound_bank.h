@@ -67,6 +67,7 @@ class SoundBank final : public SoundPlayer {
   void SetMuted(SoundSlot slot, bool muted) override;
   void SetGameRunning(bool running) override;
   void SetGamePaused(bool paused) override;
+  void SetVolumes(int musicPercent, int effectsPercent) override;
 
  private:
   enum class Request { Once, Looped, Stop, Mute, Unmute };
@@ -74,6 +75,7 @@ class SoundBank final : public SoundPlayer {
   void Handle(int slot, Request request);
   void Apply(std::size_t slot, Request request);
   std::vector<SoundVoice> BuildVoices();
+  float TargetGain(std::size_t slot) const;
   void Mix(std::int16_t* out, std::size_t frames);
   void MixAll(std::int16_t* out, std::size_t frames, bool limit);
 
@@ -119,7 +121,10 @@ class SoundBank final : public SoundPlayer {
 
   std::mutex mutex;  // guards what follows against the mixing callbacks and the watcher
   std::vector<SoundVoice> voices;
-  std::vector<bool> mutedSlots;   // outlasts the voices, which are rebuilt at every attach
+  std::vector<bool> mutedSlots;  // outlasts the voices, which are rebuilt at every attach
+  std::vector<GainRamp> gains;   // one per voice, kept when a lost device rebuilds them
+  int musicVolume = 100;         // percent
+  int effectsVolume = 100;
   std::uint64_t mixingToken = 0;  // the device whose callback mixes; every other one is silent
   int mixingPeriod = 0;
   bool gameRunning = false;

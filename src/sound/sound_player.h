@@ -28,6 +28,9 @@ class SoundPlayer {
   // Says whether the game is paused: only then may a game's sound device rest, since the next
   // shot of a running game must not wait for it to wake.
   virtual void SetGamePaused(bool /*paused*/) {}
+  // Sets the music's volume and the effects' volume, each in percent from 0 (off) to 100 (the
+  // library's own level). Nothing to do for a player without a device.
+  virtual void SetVolumes(int /*musicPercent*/, int /*effectsPercent*/) {}
 };
 
 }  // namespace zandrel

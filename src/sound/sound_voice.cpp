@@ -151,8 +151,9 @@ const std::uint8_t* FramesAt(const SoundVoice& voice) {
 
 // Walks a playing voice over `frameCount` frames; `run(source, offset, count)` receives each
 // stretch that sounds, `offset` frames into the request. Returns the frames the voice covered.
+// A voice that does not sound (muted, or at a level of 0) only moves on.
 template <typename Run>
-std::size_t Advance(SoundVoice& voice, std::size_t frameCount, Run&& run) {
+std::size_t Advance(SoundVoice& voice, std::size_t frameCount, bool sounds, Run&& run) {
   const std::size_t length = voice.FrameCount();
   std::size_t done = 0;
   while (done < frameCount && voice.playing) {
@@ -164,7 +165,7 @@ std::size_t Advance(SoundVoice& voice, std::size_t frameCount, Run&& run) {
       voice.position = 0;
     }
     const std::size_t count = std::min(frameCount - done, length - voice.position);
-    if (!voice.muted) {
+    if (sounds && !voice.muted) {
       const std::uint8_t* source = FramesAt(voice);
       run(source, done, count);
     }
@@ -175,6 +176,13 @@ std::size_t Advance(SoundVoice& voice, std::size_t frameCount, Run&& run) {
 }
 
 }  // namespace
+
+float GainRamp::Next() {
+  constexpr float kStep = 1.0f / kGainRampFrames;
+  if (now < target) now = std::min(target, now + kStep);
+  if (now > target) now = std::max(target, now - kStep);
+  return now;
+}
 
 SoundVoice BuildVoice(const SoundHeader& h, std::vector<std::uint8_t> samples) {
   const SDL_AudioFormat format = SourceFormat(h);
@@ -205,7 +213,7 @@ SoundVoice BuildVoice(const SoundHeader& h, std::vector<std::uint8_t> samples) {
 
 void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount) {
   const bool mono = voice.channels == 1;
-  Advance(voice, frameCount,
+  Advance(voice, frameCount, true,
           [mix, mono](const std::uint8_t* source, std::size_t offset, std::size_t count) {
             std::int32_t* target = mix + offset * kDeviceChannels;
             if (mono) {
@@ -221,11 +229,33 @@ void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount) {
           });
 }
 
+void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount, GainRamp& gain) {
+  if (gain.Unity()) {
+    MixVoice(voice, mix, frameCount);
+    return;
+  }
+  const std::size_t frameBytes = voice.FrameBytes();
+  const bool mono = voice.channels == 1;
+  Advance(voice, frameCount, !gain.Off(),
+          [&](const std::uint8_t* source, std::size_t offset, std::size_t count) {
+            std::int32_t* target = mix + offset * kDeviceChannels;
+            for (std::size_t i = 0; i < count; ++i) {
+              const std::uint8_t* frame = source + i * frameBytes;
+              const float level = gain.Next();
+              const float left = Load(frame);
+              const float right =
+                  mono ? left : static_cast<float>(Load(frame + sizeof(std::int16_t)));
+              target[2 * i] += static_cast<std::int32_t>(std::lround(left * level));
+              target[2 * i + 1] += static_cast<std::int32_t>(std::lround(right * level));
+            }
+          });
+}
+
 void CopyVoice(SoundVoice& voice, std::int16_t* out, std::size_t frameCount) {
   if (voice.muted) std::fill(out, out + frameCount * kDeviceChannels, std::int16_t{0});
   const bool mono = voice.channels == 1;
   const std::size_t done =
-      Advance(voice, frameCount,
+      Advance(voice, frameCount, true,
               [out, mono](const std::uint8_t* source, std::size_t offset, std::size_t count) {
                 std::int16_t* target = out + offset * kDeviceChannels;
                 if (!mono) {

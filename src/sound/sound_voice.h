@@ -41,6 +41,24 @@ struct SoundVoice {
   std::size_t FrameCount() const { return frames.size() / FrameBytes(); }
 };
 
+// The frames over which a change of volume fades in full: about 6 ms, short enough to follow a
+// step of the setting at once and long enough that the change is not heard as a click.
+inline constexpr int kGainRampFrames = 256;
+
+// A voice's playing level on top of its own volume and pan. It moves towards its target by at
+// most 1 / kGainRampFrames a frame.
+struct GainRamp {
+  float now = 1.0f;
+  float target = 1.0f;
+
+  bool Unity() const { return now == 1.0f && target == 1.0f; }
+  // At 0 and staying there: the voice adds nothing at all.
+  bool Off() const { return now == 0.0f && target == 0.0f; }
+  void Settle() { now = target; }
+  // The level of the next frame.
+  float Next();
+};
+
 // Converts a library sound to the device format and applies its pan, then its volume. The
 // samples are consumed: a sound already at the device's rate and sample size is converted in its
 // own block, and a mono one at the centre stays mono. Throws "CreateSoundBuffer Failed", "SetPan
@@ -50,6 +68,10 @@ SoundVoice BuildVoice(const SoundHeader& header, std::vector<std::uint8_t> sampl
 // Adds `frameCount` frames of a playing voice to `mix` (stereo, 32-bit) and advances it; a voice
 // that is not looped stops at its end, a looped one wraps to its start.
 void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount);
+
+// The same at a level that moves along its ramp frame by frame; a level that is off adds nothing,
+// reads nothing and only advances the voice, as a muted voice does.
+void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount, GainRamp& gain);
 
 // The same for a voice that sounds alone: its frames are copied to `out` unchanged, and the
 // frames after a voice that stops (or all of them, when it is muted) are silent.

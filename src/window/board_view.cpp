@@ -76,11 +76,35 @@ void BoardView::Sync() {
   }
 }
 
+// Only the changed squares are drawn: two far cells that changed in one tick are two small
+// rectangles of the region, not the bounding rectangle that spans the board between them.
 void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect area = event->rect();
+  for (const QRect& area : event->region()) {
+    PaintArea(painter, area);
+    if (areaPainted) areaPainted(area);
+  }
+}
+
+void BoardView::PaintArea(QPainter& painter, const QRect& area) {
+  painter.save();
+  painter.setClipRect(area);
   painter.fillRect(area, Qt::black);
-  if (game == nullptr) return;
+  if (game != nullptr) {
+    PaintCells(painter, area);
+    if (game->f1.shown && area.intersects(SpriteRect(game->f1)))
+      painter.drawPixmap(game->f1.left, game->f1.top, pictures.Tile(game->f1.picture));
+    if (popup->visible && area.intersects(PopupRect(*popup))) {
+      painter.setFont(PopupFont(popup->fontSize));
+      painter.setPen(kYellow);
+      painter.drawText(PopupRect(*popup), Qt::AlignLeft | Qt::AlignTop,
+                       QString::fromStdString(popup->caption));
+    }
+  }
+  painter.restore();
+}
+
+void BoardView::PaintCells(QPainter& painter, const QRect& area) const {
   const int firstRow = std::max(0, area.top() / kCellSize);
   const int lastRow = std::min(kRows - 1, area.bottom() / kCellSize);
   const int firstColumn = std::max(0, area.left() / kCellSize);
@@ -92,14 +116,6 @@ void BoardView::paintEvent(QPaintEvent* event) {
         painter.drawPixmap(column * kCellSize, row * kCellSize, pictures.Tile(cell.picture));
       }
     }
-  }
-  if (game->f1.shown)
-    painter.drawPixmap(game->f1.left, game->f1.top, pictures.Tile(game->f1.picture));
-  if (popup->visible) {
-    painter.setFont(PopupFont(popup->fontSize));
-    painter.setPen(kYellow);
-    painter.drawText(PopupRect(*popup), Qt::AlignLeft | Qt::AlignTop,
-                     QString::fromStdString(popup->caption));
   }
 }
 

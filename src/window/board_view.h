@@ -3,10 +3,13 @@
 #include <QRect>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "game/game.h"
 #include "game/score_popup.h"
+
+class QPainter;
 
 namespace zandrel {
 
@@ -25,6 +28,10 @@ class BoardView : public QWidget {
   // The pop-up label's rectangle for its caption and point size.
   static QRect PopupRect(const ScorePopup& popup);
 
+  // Told of every rectangle a paint draws, one call per rectangle of the region asked for; the
+  // repaint tests and benchmarks count them here.
+  std::function<void(const QRect& area)> areaPainted;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -37,6 +44,8 @@ class BoardView : public QWidget {
     bool operator==(const PopupLook&) const = default;
   };
   static PopupLook LookOf(const ScorePopup& popup);
+  void PaintArea(QPainter& painter, const QRect& area);
+  void PaintCells(QPainter& painter, const QRect& area) const;
 
   const PictureStore& pictures;
   const Game* game = nullptr;

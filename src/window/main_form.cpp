@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 #include <utility>
 
 #include "bar_gauge.h"
@@ -14,8 +15,10 @@
 #include "desktop/settings_file.h"
 #include "key_codes.h"
 #include "message_text.h"
+#include "model_messages.h"
 #include "music_switch.h"
 #include "name_box.h"
+#include "options_panel.h"
 
 namespace zandrel {
 
@@ -23,14 +26,6 @@ namespace {
 
 // How long a box at start waits for the window to take the screen.
 constexpr int kFitWaitMilliseconds = 3000;
-
-QTimer* MakeTimer(QObject* parent, const char* name, int interval) {
-  auto* timer = new QTimer(parent);
-  timer->setObjectName(name);
-  timer->setTimerType(Qt::PreciseTimer);
-  timer->setInterval(interval);
-  return timer;
-}
 
 }  // namespace
 
@@ -42,7 +37,8 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
       picturesRatio(QGuiApplication::primaryScreen() != nullptr
                         ? QGuiApplication::primaryScreen()->devicePixelRatio()
                         : 1.0),
-      pictures(picturesRatio) {
+      pictures(picturesRatio),
+      highlight(kHighScoreRanks, monotonicClock(), kHighlightPeriod) {
   messageBox = [this](const QString& text) { ShowErrorBox(this, text); };
   BuildWindow();
   BuildTimers();
@@ -53,19 +49,6 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
 }
 
 TMainForm::~TMainForm() = default;
-
-void TMainForm::BuildTimers() {
-  timerSpel = MakeTimer(this, "TimerSpel", kNoGameInterval);
-  timerScore = MakeTimer(this, "TimerScore", 100);
-  timerHigh = MakeTimer(this, "TimerHigh", 500);
-  timerCool = MakeTimer(this, "TimerCool", 100);
-  connect(timerSpel, &QTimer::timeout, this, [this] { TimerSpelTimer(); });
-  connect(timerScore, &QTimer::timeout, this, [this] { TimerScoreTimer(); });
-  connect(timerHigh, &QTimer::timeout, this, [this] { TimerHighTimer(); });
-  connect(timerCool, &QTimer::timeout, this, [this] { TimerCoolTimer(); });
-  timerHigh->start();
-  timerCool->start();
-}
 
 // A broken high-score file is reported once the window is up; creation goes on regardless.
 void TMainForm::FormCreate() {
@@ -98,6 +81,10 @@ bool TMainForm::event(QEvent* event) {
       break;
     case QEvent::WindowStateChange:
       if (isMinimized()) PauseForAbsence();
+      SyncTimers();
+      break;
+    case QEvent::Hide:
+      SyncTimers();
       break;
     default:
       break;
@@ -105,7 +92,10 @@ bool TMainForm::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+// Every event of the program passes here: the keys, and the native window's reports of its
+// exposure (it is made anew when the window changes between full screen and a framed window).
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle()) SyncTimers();
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (!key->isAutoRepeat()) {
@@ -189,12 +179,18 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
+  if (OptionsTakeKey(event)) return;
   if (event->key() == Qt::Key_F11) {
     if (!event->isAutoRepeat()) ToggleWindowed();
     return;
   }
+  if (event->key() == Qt::Key_F5) {
+    ToggleOptions();
+    return;
+  }
   if (WatchSpeedKey(*event)) return;
-  const int code = GameKeyCode(event->key());
+  const int code = settings.keys.GameKeyCode(GameKeyCode(event->key()),
+                                             static_cast<int>(event->nativeScanCode()));
   if (code == 0) {
     QWidget::keyPressEvent(event);
     return;
@@ -203,6 +199,10 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::FormKeyDown(int key) {
+  if (key == Key::F5) {
+    ToggleOptions();
+    return;
+  }
   Guarded([this, key] {
     if (watched) {
       WatchKey(key);
@@ -278,9 +278,10 @@ void TMainForm::ImageStartClick() {
 // The window's part of starting a game, played or watched: the idle board and the panels go, the
 // music gives way to the start sound.
 void TMainForm::OpenGame() {
-  timerCool->stop();
+  idleAnimationEnded = true;
   highPanel->hide();
   panelCredit->hide();
+  HidePanel(panelOptions);
   ResetGame();
   sound.StopSound(SoundSlot::Music);
   sound.SetGameRunning(true);
@@ -338,15 +339,18 @@ bool TMainForm::MusicSwitchedOn() const {
 
 void TMainForm::UseSettingsFile(const QString& path) {
   settingsFile = path;
-  const Settings settings = ReadSettings(path);
+  settings = ReadSettings(path);
   labelOnOff->setText(settings.musicOn ? kMusicOn : kMusicOff);
   windowed = settings.windowed;
+  ApplyVolumes();
   // The remembered window comes up with its frame, so that starting up need not change it.
   ShowFrame(windowed);
 }
 
 void TMainForm::SaveSettings() {
-  WriteSettings(settingsFile, {MusicSwitchedOn(), windowed});
+  settings.musicOn = MusicSwitchedOn();
+  settings.windowed = windowed;
+  WriteSettings(settingsFile, settings);
 }
 
 void TMainForm::TimerSpelTimer() {
@@ -384,14 +388,14 @@ void TMainForm::ShowScorePopup(std::string_view text) {
 void TMainForm::LevelFileError() {
   timerSpel->stop();
   // There is no setup file to run; the text is the game's own and players know it as it stands.
-  ShowMessageBox("File error. Run setup-file again");
+  ShowMessageBox(TranslatedMessage("File error. Run setup-file again"));
   close();
 }
 
 // While one error box is open, further errors are dropped rather than stacked over it.
 void TMainForm::ReportError(const QString& text) {
   if (errorBoxOpen) return;
-  ShowMessageBox(WithFinalPeriod(text));
+  ShowMessageBox(WithFinalPeriod(TranslatedMessage(text)));
 }
 
 // A box runs an event loop of its own. The handlers it dispatches are entries of their own, even
@@ -409,22 +413,6 @@ void TMainForm::SyncView() {
   panelSpel->Sync();
   SyncSidePanel();
   SyncTimers();
-}
-
-// A running timer is only started or stopped when its state changes: restarting it every tick
-// would shift its phase.
-void TMainForm::SyncTimers() {
-  // A replay on show runs at its own speed and pauses without the model knowing.
-  const int interval = game->timerSpel.interval / (watched ? watchSpeed : 1);
-  const bool enabled = game->timerSpel.enabled && !watchPaused;
-  if (timerSpel->interval() != interval) timerSpel->setInterval(interval);
-  if (timerSpel->isActive() != enabled) {
-    enabled ? timerSpel->start() : timerSpel->stop();
-    screenSaver.Hold(enabled);
-  }
-  if (timerScore->isActive() != popup.timerEnabled) {
-    popup.timerEnabled ? timerScore->start() : timerScore->stop();
-  }
 }
 
 void TMainForm::SyncSidePanel() {

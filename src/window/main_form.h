@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,10 +20,12 @@
 #include "assets/pad_glyphs.h"
 #include "assets/picture_store.h"
 #include "desktop/screen_saver_inhibit.h"
+#include "desktop/settings_file.h"
 #include "display/screen_scale_follower.h"
 #include "game/game.h"
 #include "game/score_popup.h"
 #include "highscore/high_score_table.h"
+#include "highscore/highlight_walk.h"
 #include "input/held_keys.h"
 #include "input/pad_target.h"
 #include "replay/replay_player.h"
@@ -36,11 +39,15 @@ class QScreen;
 
 namespace zandrel {
 
+// The high-score highlight's step.
+inline constexpr std::chrono::milliseconds kHighlightPeriod{500};
+
 class BarGauge;
 class BoardView;
 class ClickLabel;
 class NameBox;
 class OkButton;
+class OptionsPanel;
 
 // The game's one window. It owns the widgets, turns keys, clicks and timer events into calls on
 // the model, shows the model's state after every handler and reports every error in a box.
@@ -64,6 +71,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void Button1Click();
   void ButtonokClick();
   void ToggleMusicLabel();
+  // F5 and the controller's Back button: the controls-and-options panel.
+  void ToggleOptions();
+  void OptionsOkClick();
   void HightextKeyDown(int key);
   void TimerSpelTimer();
   void TimerScoreTimer();
@@ -113,6 +123,11 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   // Called at every game tick, before the tick runs; the tick-period benchmark listens here.
   std::function<void()> tickObserver;
 
+  // The monotonic clock that times the high-score highlight's walk; the walk counts its periods
+  // from the moment it is given one, going on from the rank it shows. Tests give their own.
+  using MonotonicClock = std::function<HighlightWalk::Clock::time_point()>;
+  void UseMonotonicClock(MonotonicClock clock);
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -156,6 +171,8 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
 
   void SyncView();
   void SyncTimers();
+  void SyncHighlightTimer();
+  bool OnScreen() const;
   void SyncSidePanel();
 
   void BuildWindow();
@@ -163,6 +180,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void BuildCreditPanel();
   void BuildHighPanel();
   void BuildSidePanel();
+  void BuildOptionsPanel();
+  bool OptionsTakeKey(QKeyEvent* event);
+  void ApplyVolumes();
   void BuildTimers();
   void SetCursors();
 
@@ -191,8 +211,10 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   qreal picturesRatio = 1;  // the device pixel ratio the pictures are drawn at
   PictureStore pictures;
   ScreenScaleFollower scaleFollower;
-  int whiteRank = kHighScoreRanks;
-  HeldKeys heldKeys;  // the game's keys held down, wherever the keyboard is
+  MonotonicClock monotonicClock = HighlightWalk::Clock::now;
+  HighlightWalk highlight;
+  bool idleAnimationEnded = false;  // by the first Start, for good
+  HeldKeys heldKeys;                // the game's keys held down, wherever the keyboard is
   QString createError;
   bool waitingToReport = false;  // createError waits for the window to take the screen
   bool startedUp = false;
@@ -211,6 +233,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   std::unique_ptr<ReplayCursor> watchCursor;
   int watchSpeed = 1;  // 1×, 2× or 4×
   bool watchPaused = false;
+  Settings settings;  // the keys and the volumes; the music switch and the mode live above
   QMetaObject::Connection screenWatch;
   // While the window switches between full screen and a framed window, the window manager may
   // take the activation away for a moment: that is no player looking away.
@@ -237,6 +260,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   QWidget* panelOk = nullptr;
   OkButton* buttonOk = nullptr;
   QWidget* panelFakta = nullptr;
+  OptionsPanel* panelOptions = nullptr;
   QLabel* point = nullptr;
   QLabel* levelText = nullptr;
   BarGauge* gauge = nullptr;

@@ -101,17 +101,10 @@ void TMainForm::ButtonokClick() {
   Guarded([this] { HidePanel(highPanel); });
 }
 
-void TMainForm::TimerHighTimer() {
-  Guarded([this] {
-    whiteRank = CycleHighlight(whiteRank);
-    ShowHighlight();
-  });
-}
-
 void TMainForm::ShowHighlight() {
   for (int rank = 1; rank <= kHighScoreRanks; ++rank) {
     QLabel* label = rankLabels[rank - 1];
-    const QColor color = rank == whiteRank ? kWhite : kGrey;
+    const QColor color = rank == highlight.WhiteRank() ? kWhite : kGrey;
     if (label->palette().color(QPalette::WindowText) == color) continue;
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);

@@ -14,6 +14,8 @@
 #include "music_switch.h"
 #include "name_box.h"
 #include "ok_button.h"
+#include "options_panel.h"
+#include "text_fit.h"
 
 // The window's elements with their places, fonts, colours and captions, and the rule that
 // centres them in the window at every size.
@@ -61,6 +63,14 @@ LabelType* Label(QWidget* parent, const char* name, QRect geometry, const QStrin
   label->setFont(font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetColor(label, QPalette::WindowText, color);
+  return label;
+}
+
+// A label whose text is in the player's language, made to fit its place.
+QLabel* Caption(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                const QFont& font, const QColor& color) {
+  QLabel* label = Label(parent, name, geometry, text, font, color);
+  FitText(label);
   return label;
 }
 
@@ -124,7 +134,7 @@ QIcon WindowIcon(const QPixmap& emblem) {
   return icon;
 }
 
-const char kPauseCaption[] = "Pause (P)";
+const char kPauseCaption[] = QT_TRANSLATE_NOOP("zandrel::TMainForm", "Pause (P)");
 
 }  // namespace
 
@@ -151,6 +161,7 @@ void TMainForm::BuildWindow() {
   BuildCreditPanel();
   BuildHighPanel();
   BuildSidePanel();
+  BuildOptionsPanel();
   SetCursors();
   ShowPictures();
 }
@@ -173,7 +184,7 @@ void TMainForm::ShowPictures() {
   if (pad) {
     labelPause->setPixmap(pictures.ForPad().pauseCaption);
   } else {
-    labelPause->setText(kPauseCaption);
+    labelPause->setText(tr(kPauseCaption));
   }
 }
 
@@ -190,8 +201,8 @@ void TMainForm::BuildMenu() {
   imageHigh = HotSpot(this, "ImageHigh", MenuSpotRect("ImageHigh"));
   imageQuit = HotSpot(this, "ImageQuit", MenuSpotRect("ImageQuit"));
   imageCredit = HotSpot(this, "ImageCredit", MenuSpotRect("ImageCredit"));
-  labelPause =
-      Label(this, "Labelpause", {29, 13, 103, 24}, kPauseCaption, Sans(19, Bold | Italic), kWhite);
+  labelPause = Caption(this, "Labelpause", {29, 13, 103, 24}, tr(kPauseCaption),
+                       Sans(19, Bold | Italic), kWhite);
   labelPause->hide();
   imageMusic = HotSpot(this, "Imagemusic", MenuSpotRect("Imagemusic"));
   labelOnOff =
@@ -214,15 +225,16 @@ void TMainForm::BuildCreditPanel() {
         kWhite);
   // The lines share one left edge under the centred title: who made it and under which licence,
   // what it is, and where its manual and README are.
-  Label(panelCredit, "Label7", {kCreditLeft, 74, kCreditWidth, 14},
-        QString::fromUtf8("\u00a9 2026 the Zandrel developers, GPL-3.0-or-later"), Sans(11, Bold),
-        kWhite);
-  Label(panelCredit, "Label10", {kCreditLeft, 92, kCreditWidth, 14},
-        "An arcade maze shooter with fifty levels.", Sans(11), kWhite);
-  Label(panelCredit, "Label8", {kCreditLeft, 116, kCreditWidth, 14}, "Manual: man zandrel",
-        Sans(11), kWhite);
-  Label(panelCredit, "Label9", {kCreditLeft, 131, kCreditWidth, 14},
-        "README: /usr/share/doc/zandrel/", Sans(11), kWhite);
+  Caption(panelCredit, "Label7", {kCreditLeft, 74, kCreditWidth, 14},
+          tr("\u00a9 2026 the Zandrel developers, GPL-3.0-or-later"), Sans(11, Bold), kWhite);
+  Caption(panelCredit, "Label10", {kCreditLeft, 92, kCreditWidth, 14},
+          tr("An arcade maze shooter with fifty levels."), Sans(11), kWhite);
+  Caption(panelCredit, "Label8", {kCreditLeft, 116, kCreditWidth, 14}, tr("Manual: man zandrel"),
+          Sans(11), kWhite);
+  Caption(panelCredit, "Label9", {kCreditLeft, 131, kCreditWidth, 14},
+          tr("README: /usr/share/doc/zandrel/"), Sans(11), kWhite);
+  Caption(panelCredit, "LabelControls", {kCreditLeft, 155, kCreditWidth, 14},
+          tr("Controls, keys and volume: F5"), Sans(11, Bold), kWhite);
   QWidget* panel1 = Panel(panelCredit, "Panel1", {62, 194, 266, 38}, Qt::black);
   button1 = new OkButton(panel1);
   button1->setObjectName("Button1");
@@ -234,7 +246,7 @@ void TMainForm::BuildHighPanel() {
   highPanel = Panel(this, "HighPanel", {{197, 30}, kHighPanelSize}, std::nullopt);
   highPanel->hide();
   imageHighScore = PictureView(highPanel, "Imagehighscore", {{0, 0}, kHighPanelSize});
-  Label(highPanel, "Label6", {147, 24, 91, 20}, "High-Score", Sans(16, Bold), kWhite);
+  Caption(highPanel, "Label6", {147, 24, 91, 20}, tr("High-Score"), Sans(16, Bold), kWhite);
   QWidget* panel22 = Panel(highPanel, "Panel22", {40, 48, 313, 151}, Qt::black);
   constexpr std::array<int, kHighScoreRanks> kRankTops = {1, 17, 32, 48, 65, 81, 97, 113, 129};
   for (int rank = 1; rank <= kHighScoreRanks; ++rank) {
@@ -256,7 +268,7 @@ void TMainForm::BuildHighPanel() {
     replayMarks[rank - 1]->hide();
   }
 
-  Label(highPanel, "Label12", {96, 207, 46, 16}, "Name:", Sans(13, Bold), kWhite);
+  Caption(highPanel, "Label12", {96, 207, 46, 16}, tr("Name:"), Sans(13, Bold), kWhite);
   hightext = new NameBox(highPanel);
   hightext->setObjectName("Hightext");
   hightext->setGeometry(94, 224, 193, 21);
@@ -273,11 +285,11 @@ void TMainForm::BuildHighPanel() {
 
 void TMainForm::BuildSidePanel() {
   panelFakta = Panel(this, "PanelFakta", {624, 8, 139, 364}, Qt::black);
-  Label(panelFakta, "Label4", {42, 3, 42, 16}, "Score", Sans(13, Bold), kYellow);
+  Caption(panelFakta, "Label4", {42, 3, 42, 16}, tr("Score"), Sans(13, Bold), kYellow);
   point = Label(panelFakta, "Point", {8, 18, 108, 31}, "0", Comic(19, Bold | Italic), kYellow);
   point->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   PictureView(panelFakta, "Image619", {53, 45, 20, 20});
-  Label(panelFakta, "Label1", {46, 70, 32, 13}, "Level", Sans(11, Bold), kOlive);
+  Caption(panelFakta, "Label1", {46, 70, 32, 13}, tr("Level"), Sans(11, Bold), kOlive);
   levelText =
       Label(panelFakta, "LevelText", {26, 83, 75, 28}, "1", Comic(16, Bold | Italic), kOlive);
   levelText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -287,12 +299,12 @@ void TMainForm::BuildSidePanel() {
   gaugeAm = new BarGauge(kOlive, panelFakta);
   gaugeAm->setObjectName("GaugeAm");
   gaugeAm->setGeometry(78, 112, 35, 82);
-  Label(panelFakta, "Label3", {15, 200, 36, 13}, "Power", Sans(11, Bold), kWhite);
-  Label(panelFakta, "Label5", {63, 200, 65, 13}, "Ammunition", Sans(11, Bold), kWhite);
+  Caption(panelFakta, "Label3", {15, 200, 36, 13}, tr("Power"), Sans(11, Bold), kWhite);
+  Caption(panelFakta, "Label5", {63, 200, 65, 13}, tr("Ammunition"), Sans(11, Bold), kWhite);
   PictureView(panelFakta, "Image617", {22, 216, 20, 20});
   PictureView(panelFakta, "Image618", {86, 216, 20, 20});
   PictureView(panelFakta, "Image620", {{56, 269}, kKeyHintSize});
-  Label(panelFakta, "Label11", {16, 296, 40, 16}, "Use:", Sans(13, Bold | Italic), kWhite);
+  Caption(panelFakta, "Label11", {16, 296, 40, 16}, tr("Use:"), Sans(13, Bold | Italic), kWhite);
 }
 
 void TMainForm::SetCursors() {
@@ -306,6 +318,7 @@ void TMainForm::SetCursors() {
   }
   panelCredit->setCursor(Qt::ArrowCursor);
   highPanel->setCursor(Qt::ArrowCursor);
+  panelOptions->setCursor(Qt::ArrowCursor);
 }
 
 void TMainForm::FormResize(int width, int height) {
@@ -323,6 +336,7 @@ void TMainForm::FormResize(int width, int height) {
     findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)->move(QPoint(l, t) + spot.rect.topLeft());
   }
   panelFakta->move(panelSpel->x() + panelSpel->width(), panelSpel->y());
+  panelOptions->move(panelSpel->pos());
   labelPause->move(l + 5, t + 5);
 }
 

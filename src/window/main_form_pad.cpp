@@ -3,6 +3,7 @@
 
 #include "main_form.h"
 #include "name_box.h"
+#include "options_panel.h"
 
 // What a game controller sees of the window.
 
@@ -15,14 +16,19 @@ PadScene TMainForm::Scene() const {
   scene.nameEntry = panelOk->isHidden();
   scene.playing = game->TickRunning();
   scene.gameInProgress = game->GameInProgress();
-  scene.panelShown = !highPanel->isHidden() || !panelCredit->isHidden();
-  scene.creditsOnTop = highPanel->isHidden() && !panelCredit->isHidden();
+  scene.panelShown =
+      !highPanel->isHidden() || !panelCredit->isHidden() || !panelOptions->isHidden();
+  scene.creditsOnTop =
+      highPanel->isHidden() && !panelCredit->isHidden() && panelOptions->isHidden();
   return scene;
 }
 
-// The high-score panel lies over the credits panel, so its OK is the one in sight.
+// The options panel lies over the others, and the high-score panel over the credits panel: the
+// OK in sight is pressed.
 void TMainForm::PressPanelOk() {
-  if (!highPanel->isHidden()) {
+  if (!panelOptions->isHidden()) {
+    OptionsOkClick();
+  } else if (!highPanel->isHidden()) {
     ButtonokClick();
   } else if (!panelCredit->isHidden()) {
     Button1Click();

@@ -1,5 +1,6 @@
 #include "ok_button.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -22,7 +23,8 @@ void Bevel(QPainter& p, const QRect& r, const QColor& light, const QColor& dark)
 
 }  // namespace
 
-OkButton::OkButton(QWidget* parent) : QPushButton("OK", parent) {
+OkButton::OkButton(QWidget* parent)
+    : QPushButton(QCoreApplication::translate("zandrel::OkButton", "OK"), parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAutoDefault(false);
   setFont(PixelFont("MS Sans Serif", 13, Bold));

@@ -176,8 +176,9 @@ TEST_F(Desktop, TheRememberedSettingsApplyAtTheNextStart) {
 
   OpenWithSettings();
   EXPECT_EQ(MusicCaption(), "on / OFF");
-  EXPECT_EQ(sound.TakeCalls(), (Calls{"load", "attach", "mute music on", "looped music"}))
-      << "the music is muted before it starts";
+  EXPECT_EQ(sound.TakeCalls(),
+            (Calls{"volumes 100 100", "load", "attach", "mute music on", "looped music"}))
+      << "the volumes are set and the music is muted before it starts";
   EXPECT_TRUE(form->Windowed());
   EXPECT_FALSE(form->isFullScreen());
   EXPECT_EQ(form->size(),
@@ -354,7 +355,7 @@ TEST_F(Desktop, TheOkButtonsShowWhereTheFocusIs) {
 
 TEST_F(Desktop, TheCreditsLineUpAndNameTheLicence) {
   Open();
-  const char* lines[] = {"Label7", "Label10", "Label8", "Label9"};
+  const char* lines[] = {"Label7", "Label10", "Label8", "Label9", "LabelControls"};
   for (const char* name : lines) {
     auto* label = Find<QLabel>(name);
     EXPECT_EQ(label->x(), Find(lines[0])->x()) << name;

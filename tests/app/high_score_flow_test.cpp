@@ -299,5 +299,45 @@ TEST_F(HighScoreFlow, TheHighlightWalksDownTheRanks) {
   EXPECT_EQ(Timer("TimerHigh")->interval(), 500);
 }
 
+// The highlight's timer sleeps while its panel is hidden; shown again, the walk stands at the rank
+// the time since the start gives, as if the timer had run all along.
+TEST_F(HighScoreFlow, TheHighlightSleepsWhileHiddenAndWakesWhereTheTimeSaysItWould) {
+  using namespace std::chrono_literals;
+  Open();
+  HighlightWalk::Clock::time_point now{};
+  form->UseMonotonicClock([&] { return now; });
+  auto white = [&] {
+    int found = 0;
+    for (int rank = 1; rank <= 9; ++rank) {
+      const QString name = QString("Label%1").arg(12 + rank);
+      if (Find(name.toLatin1().constData())->palette().color(QPalette::WindowText) ==
+          QColor(255, 255, 255))
+        found = found == 0 ? rank : -1;  // two white ranks are a fault
+    }
+    return found;
+  };
+  // Where the walk from rank 9 stands after n steps: rank ((n - 1) mod 9) + 1.
+  auto rankAfter = [](int steps) { return (steps - 1) % 9 + 1; };
+  EXPECT_FALSE(Timer("TimerHigh")->isActive());
+  EXPECT_EQ(white(), 9);
+
+  now += 7 * 500ms + 200ms;
+  Key(Qt::Key_F2);
+  EXPECT_EQ(white(), rankAfter(7));
+  ASSERT_TRUE(Timer("TimerHigh")->isActive());
+  EXPECT_EQ(Timer("TimerHigh")->interval(), 300);  // the rest of the period it woke in
+  now += 300ms;
+  form->TimerHighTimer();
+  EXPECT_EQ(white(), rankAfter(8));
+  EXPECT_EQ(Timer("TimerHigh")->interval(), 500);
+
+  Key(Qt::Key_F2);
+  EXPECT_FALSE(Timer("TimerHigh")->isActive());
+  now += 20 * 500ms + 100ms;
+  Key(Qt::Key_F2);
+  EXPECT_EQ(white(), rankAfter(28));
+  EXPECT_EQ(Timer("TimerHigh")->interval(), 400);
+}
+
 }  // namespace
 }  // namespace zandrel::testing

@@ -128,7 +128,7 @@ TEST_F(Layout, OnlyTheNameBoxAndTheOkButtonsTakeTheFocus) {
   Open();
   // The window holds the focus for its key commands but takes none from a click.
   EXPECT_EQ(form->focusPolicy(), Qt::TabFocus);
-  const std::set<QString> focusable = {"Hightext", "Button1", "Buttonok"};
+  const std::set<QString> focusable = {"Hightext", "Button1", "Buttonok", "ButtonOptionsOk"};
   for (QWidget* widget : form->findChildren<QWidget*>()) {
     const bool takesFocus = widget->focusPolicy() != Qt::NoFocus;
     EXPECT_EQ(takesFocus, focusable.contains(widget->objectName()))

@@ -2,6 +2,7 @@
 #include <QPaintEvent>
 #include <QTest>
 
+#include "window/board_view.h"
 #include "window_fixture.h"
 
 namespace zandrel::testing {
@@ -18,8 +19,11 @@ TEST_F(LifeCycle, FirstActivationLoadsTheSoundsFillsTheScreenAndGoesIdleWithMusi
   EXPECT_FALSE(Timer("TimerSpel")->isActive());
   EXPECT_EQ(Timer("TimerSpel")->interval(), 1000);
   EXPECT_TRUE(Timer("TimerCool")->isActive());
-  EXPECT_TRUE(Timer("TimerHigh")->isActive());
+  EXPECT_FALSE(Timer("TimerHigh")->isActive());  // asleep while the high-score panel is hidden
   EXPECT_FALSE(Shown("Labelpause"));
+  // Only the game tick needs its millisecond; the others may share their wake-ups.
+  for (const char* name : {"TimerScore", "TimerHigh", "TimerCool"})
+    EXPECT_EQ(Timer(name)->timerType(), Qt::CoarseTimer) << name;
   // Activation happens once: another activation event changes nothing.
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(form.get(), &activate);
@@ -146,6 +150,25 @@ TEST_F(LifeCycle, IdleAnimationStopsForGoodAtTheFirstStart) {
   EXPECT_FALSE(Timer("TimerCool")->isActive());
 }
 
+// Minimised, the idle animation and the high-score highlight rest, and they take up again when the
+// window is back; a score pop-up runs to its end all the same.
+TEST_F(LifeCycle, MinimisedTheIdleBoardRestsAndThePopupRunsOn) {
+  Open();
+  Key(Qt::Key_F2);  // the high-score panel, whose highlight walks
+  form->ShowScorePopup("10");
+  ASSERT_TRUE(Timer("TimerCool")->isActive());
+  ASSERT_TRUE(Timer("TimerHigh")->isActive());
+  form->setWindowState(Qt::WindowMinimized);
+  EXPECT_FALSE(Timer("TimerCool")->isActive());
+  EXPECT_FALSE(Timer("TimerHigh")->isActive());
+  EXPECT_TRUE(Timer("TimerScore")->isActive());
+  for (int step = 1; step <= 10; ++step) form->TimerScoreTimer();
+  EXPECT_FALSE(Timer("TimerScore")->isActive());
+  form->setWindowState(Qt::WindowFullScreen);
+  EXPECT_TRUE(Timer("TimerCool")->isActive());
+  EXPECT_TRUE(Timer("TimerHigh")->isActive());
+}
+
 // Records the area each paint of the board covers.
 class PaintWatcher : public QObject {
  public:
@@ -176,6 +199,24 @@ TEST_F(LifeCycle, ATickRepaintsOnlyWhatChanged) {
   for (const QRect& r : watcher.painted) area += r.width() * r.height();
   EXPECT_LE(area, 4 * 20 * 20);  // a few squares, not the panel
   board->removeEventFilter(&watcher);
+}
+
+// Two idle steps far apart on the board, shown in one paint: each cell is drawn on its own, and
+// the cells between them are not drawn at all.
+TEST_F(LifeCycle, TwoFarCellsRepaintTwoSquaresNotTheBoardBetweenThem) {
+  Open();
+  auto* board = form->findChild<BoardView*>("PanelSpel");
+  ASSERT_NE(board, nullptr);
+  QApplication::processEvents();
+  std::vector<QRect> painted;
+  board->areaPainted = [&](const QRect& area) { painted.push_back(area); };
+  random->Push(0, 1, 0);  // cell 1, the top left corner, shown
+  form->TimerCoolTimer();
+  random->Push(615, 1, 4);  // cell 616, the bottom right corner, shown
+  form->TimerCoolTimer();
+  QApplication::processEvents();
+  EXPECT_EQ(painted, (std::vector<QRect>{QRect(0, 0, 20, 20), QRect(420, 540, 20, 20)}));
+  board->areaPainted = nullptr;
 }
 
 TEST_F(LifeCycle, ScorePopupRisesOverThePlayerAndStopsItsTimer) {

@@ -37,6 +37,9 @@ class RecordingSound : public SoundPlayer {
   }
   void SetGameRunning(bool running) override { Record(running ? "game on" : "game off"); }
   void SetGamePaused(bool paused) override { Record(paused ? "paused" : "going on"); }
+  void SetVolumes(int musicPercent, int effectsPercent) override {
+    Record("volumes " + std::to_string(musicPercent) + " " + std::to_string(effectsPercent));
+  }
   // The calls made since the last look.
   std::vector<std::string> TakeCalls();
 

@@ -13,6 +13,7 @@ import scenarios_errors
 import scenarios_idle
 import scenarios_instances
 import scenarios_launcher_audio
+import scenarios_options
 import scenarios_packs
 import scenarios_play
 import scenarios_screen_scale
@@ -21,7 +22,7 @@ import scenarios_sound
 SCENARIOS = {}
 for module in (scenarios_idle, scenarios_play, scenarios_errors, scenarios_instances,
                scenarios_packs, scenarios_desktop, scenarios_sound, scenarios_launcher_audio,
-               scenarios_screen_scale, scenarios_controller):
+               scenarios_screen_scale, scenarios_controller, scenarios_options):
     SCENARIOS.update(module.SCENARIOS)
 
 

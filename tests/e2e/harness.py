@@ -239,8 +239,10 @@ class Session:
     # --- the game -------------------------------------------------------------------------------
 
     def launch(self, wrapper=(), args=()):
+        # The game's own English, whatever the machine speaks: the checks read its texts.
         env = dict(self.env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio_path,
-                   XDG_CONFIG_HOME=os.path.join(self.out, "config"))
+                   XDG_CONFIG_HOME=os.path.join(self.out, "config"), LC_ALL="C")
+        env.pop("LANGUAGE", None)
         log = open(os.path.join(self.out, "game.log"), "w")
         self.launched_at = time.monotonic()
         self.game = subprocess.Popen(list(wrapper) + [self.game_binary] + list(args),

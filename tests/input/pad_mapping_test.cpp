@@ -49,6 +49,10 @@ TEST(PadMapping, EachButtonIsTheKeyOfItsCommand) {
       {PadButton::Start, kPanel, KeyPress(Key::F1)},
       {PadButton::Start, kPlaying, KeyPress(Key::P)},
       {PadButton::Start, kPaused, KeyPress(Key::P)},
+      // East opens and closes the controls-and-options panel, in every state.
+      {PadButton::East, kIdle, KeyPress(Key::F5)},
+      {PadButton::East, kPlaying, KeyPress(Key::F5)},
+      {PadButton::East, kPanel, KeyPress(Key::F5)},
       // In an open panel South is its OK, also when a game runs under the panel.
       {PadButton::South, kPanel, {Kind::PanelOk}},
       {PadButton::South, kPlayingUnderPanel, {Kind::PanelOk}},
@@ -59,7 +63,6 @@ TEST(PadMapping, EachButtonIsTheKeyOfItsCommand) {
       {PadButton::West, kIdle, KeyPress(Key::F3)},
       {PadButton::LeftShoulder, kPlaying, KeyPress(Key::F8)},
       {PadButton::RightShoulder, kIdle, {Kind::ToggleWindowed}},
-      {PadButton::East, kPlaying, {}},
       {PadButton::Back, kIdle, {}},  // Back acts only when held, see BackHoldQuits
       // A message box takes South and Start as its OK and nothing else.
       {PadButton::South, kMessage, {Kind::MessageOk}},

@@ -3,7 +3,8 @@
 where it was started and with which arguments. Runs the checkout's dist/zandrel and the
 installed launcher the build writes, laid out in a prefix of its own.
 
-usage: launcher_test.py --checkout SCRIPT --installed SCRIPT --data DIR --version V"""
+usage: launcher_test.py --checkout SCRIPT --installed SCRIPT --locale DIR --version V
+                        [--languages "de fr ..."]"""
 
 import argparse
 import os
@@ -35,7 +36,7 @@ def fake_data(path):
             f.write(name)
 
 
-class Launcher(unittest.TestCase):
+class Harness(unittest.TestCase):
     """Each case gets a fresh HOME, a data directory and the stand-in as the game binary."""
 
     script = None
@@ -72,6 +73,9 @@ class Launcher(unittest.TestCase):
     def work(self):
         return os.path.join(self.home, ".local", "share", "zandrel")
 
+
+
+class Launcher(Harness):
     def test_help_and_version_need_no_display(self):
         env = dict(self.env)
         del env["DISPLAY"]
@@ -195,12 +199,96 @@ class InstalledLauncher(Launcher):
             self.assertEqual(os.readlink(os.path.join(self.work, name)), os.path.join(other, name))
 
 
+def make_locales(folder, names):
+    """Compiles the locales into a folder of their own (LOCPATH), as no system locale but C is
+    sure to be there. False when the system cannot."""
+    os.makedirs(folder, exist_ok=True)
+    for name in names:
+        language, charset = name.split(".")
+        subprocess.run(["localedef", "-i", language, "-f", charset, os.path.join(folder, name)],
+                       capture_output=True)
+        if not os.path.isdir(os.path.join(folder, name)):
+            return False
+    return True
+
+
+class LauncherLanguage(Harness):
+    """The installed launcher's own messages in the player's language, with the catalogues the
+    build makes in the prefix's locale folder, and --language passed on to the game."""
+
+    def prepare(self):
+        InstalledLauncher.prepare(self)
+        shutil.copytree(ARGS.locale, os.path.join(self.tmp, "prefix", "share", "locale"))
+        self.locales = os.path.join(self.tmp, "locales")
+        if not make_locales(self.locales, ["de_DE.UTF-8", "ru_RU.UTF-8", "pl_PL.UTF-8"]):
+            self.skipTest("localedef cannot compile the locales here")
+        self.env["LOCPATH"] = self.locales
+
+    def test_the_messages_follow_the_locale_as_gettext_decides(self):
+        cases = [
+            ({"LANG": "de_DE.UTF-8"}, "zandrel: unbekannte Option '--x'; Hilfe mit 'zandrel --help'"),
+            ({"LANG": "de_DE.UTF-8", "LANGUAGE": "ru"},
+             "zandrel: неизвестный параметр '--x'; см. 'zandrel --help'"),
+            ({"LC_ALL": "ru_RU.UTF-8", "LANG": "de_DE.UTF-8"},
+             "zandrel: неизвестный параметр '--x'; см. 'zandrel --help'"),
+            ({"LANG": "C", "LANGUAGE": "de"}, "zandrel: unknown option '--x'; try 'zandrel --help'"),
+            ({"LANG": "C.UTF-8", "LANGUAGE": "de"},
+             "zandrel: unknown option '--x'; try 'zandrel --help'"),
+            ({"LANG": "de_DE.UTF-8", "LANGUAGE": "sv"},
+             "zandrel: unbekannte Option '--x'; Hilfe mit 'zandrel --help'"),
+        ]
+        for env, expected in cases:
+            with self.subTest(env=env):
+                result = self.launch("--x", **env)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stderr, expected + "\n")
+
+    def test_a_shipped_language_is_passed_on_and_anything_else_refused(self):
+        result = self.launch("--language", "pt_BR")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(self.recorded()[1:], ["--language", "pt_BR"])
+        result = self.launch("--language=ru", "--bogus", LANG="de_DE.UTF-8")
+        self.assertEqual(result.stderr, "zandrel: неизвестный параметр '--bogus'; "
+                         "см. 'zandrel --help'\n", "the launcher speaks it too")
+        os.remove(self.record)
+        for code in ["xx", "../../tmp/x", "de_DE", "", "DE"]:
+            with self.subTest(code=code):
+                result = self.launch(f"--language={code}")
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                self.assertIn(f"not '{code}'", result.stderr)
+                self.assertFalse(os.path.exists(self.record), "the game did not start")
+
+    def test_each_language_has_its_plural_forms(self):
+        singular = ("warning: $dir has $count level of the 50; the game will end with a file "
+                    "error at level $missing (b$missing.qwe is missing)")
+        plural = singular.replace("$count level ", "$count levels ")
+        cases = {
+            "pl": {1: "poziom z", 2: "poziomy z", 4: "poziomy z", 5: "poziomów z",
+                   12: "poziomów z", 22: "poziomy z", 25: "poziomów z"},
+            "ru": {1: "уровень из", 2: "уровня из", 5: "уровней из", 11: "уровней из",
+                   21: "уровень из", 22: "уровня из"},
+            "fr": {1: "niveau sur", 2: "niveaux sur"},
+            "de": {1: "Level von", 3: "Level von"},
+        }
+        locale_dir = os.path.join(self.tmp, "prefix", "share", "locale")
+        for language, forms in cases.items():
+            for n, words in forms.items():
+                with self.subTest(language=language, n=n):
+                    env = dict(self.env, LANG="de_DE.UTF-8", LANGUAGE=language,
+                               TEXTDOMAINDIR=locale_dir)
+                    out = subprocess.run(["ngettext", "-d", "zandrel", singular, plural, str(n)],
+                                         env=env, capture_output=True, text=True).stdout
+                    self.assertIn(f"$count {words}", out)
+
+
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
     parser.add_argument("--checkout", required=True)
     parser.add_argument("--installed", required=True)
     parser.add_argument("--version", required=True)
+    parser.add_argument("--locale", required=True)
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], "-v", *rest])
 

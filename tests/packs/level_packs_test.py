@@ -130,7 +130,7 @@ class LevelPacks(unittest.TestCase):
             os.remove(os.path.join(pack, f"b{n}.qwe"))
         run = self.launch(f"--levels={pack}/")
         self.assertEqual(run.returncode, 0, run.stderr)
-        self.assertEqual(run.stderr, f"zandrel: warning: {pack} has 12 of the 50 levels; the game "
+        self.assertEqual(run.stderr, f"zandrel: warning: {pack} has 12 levels of the 50; the game "
                          "will end with a file error at level 13 (b13.qwe is missing)\n")
         _, _, files = self.started()
         self.assertEqual(files, {f"b{n}.qwe" for n in range(1, 13)} | {"sndfx.sdl"})
