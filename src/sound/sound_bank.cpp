@@ -57,15 +57,22 @@ void SoundBank::AttachSoundLibrary() {
 }
 
 // A voice that plays fades to its new level; one that is silent takes it at once, so that the
-// next sound it starts begins at the new level.
+// next sound it starts begins at the new level. A volume raised over a corked device wakes the
+// watcher to uncork it.
 void SoundBank::SetVolumes(int musicPercent, int effectsPercent) {
-  std::lock_guard lock(mutex);
-  musicVolume = musicPercent;
-  effectsVolume = effectsPercent;
-  for (std::size_t i = 0; i < gains.size(); ++i) {
-    gains[i].target = TargetGain(i);
-    if (!voices[i].playing) gains[i].Settle();
+  {
+    std::lock_guard lock(mutex);
+    CatchUpWhileCorked(std::chrono::steady_clock::now());
+    musicVolume = musicPercent;
+    effectsVolume = effectsPercent;
+    for (std::size_t i = 0; i < gains.size(); ++i) {
+      gains[i].target = TargetGain(i);
+      if (!voices[i].playing) gains[i].Settle();
+    }
+    if (!deviceCorked || !MustPlay()) return;
+    woken = true;
   }
+  wake.notify_one();
 }
 
 float SoundBank::TargetGain(std::size_t slot) const {
@@ -120,7 +127,7 @@ void SoundBank::Handle(int slot, Request request) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
     CatchUpWhileCorked(std::chrono::steady_clock::now());
     Apply(static_cast<std::size_t>(slot), request);
-    if (!deviceCorked || !Audible()) return;
+    if (!deviceCorked || !MustPlay()) return;
     woken = true;
   }
   wake.notify_one();

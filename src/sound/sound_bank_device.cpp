@@ -243,9 +243,10 @@ int SoundBank::WantedPeriod(std::chrono::steady_clock::time_point now) {
 }
 
 bool SoundBank::EffectSounding() const {
-  return std::any_of(voices.begin(), voices.end(), [](const SoundVoice& voice) {
-    return voice.playing && !voice.looping && !voice.muted;
-  });
+  for (std::size_t i = 0; i < voices.size(); ++i) {
+    if (Heard(i) && !voices[i].looping) return true;
+  }
+  return false;
 }
 
 // While a game runs only a device of the short period mixes, so that no effect is late. Token 0
