@@ -160,6 +160,7 @@ TEST_F(ScreenSaverFlow, AReplayOnShowHoldsItOffUntilItEnds) {
   StartAndLoad();
   for (int tick = 0; tick < 20; ++tick) Tick();
   ASSERT_TRUE(bus.WaitFor("inhibit")) << bus.last.toStdString();
+  QTest::qWait(200);  // the cookie is home
   Click("ImageQuit");
   form.reset();
   ASSERT_TRUE(bus.WaitFor("uninhibit")) << bus.last.toStdString();
