@@ -343,6 +343,8 @@ void TMainForm::UseSettingsFile(const QString& path) {
   labelOnOff->setText(settings.musicOn ? kMusicOn : kMusicOff);
   windowed = settings.windowed;
   ApplyVolumes();
+  // The remembered window comes up with its frame, so that starting up need not change it.
+  ShowFrame(windowed);
 }
 
 void TMainForm::SaveSettings() {
