@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/message.h"
+
 namespace zandrel {
 namespace {
 
@@ -98,7 +100,7 @@ std::vector<SoundVoice> SoundBank::BuildVoices() {
       built.push_back(BuildVoice(sound.header, fromFile ? library.TakeSamples(i) : sound.samples));
     }
   } catch (const std::bad_alloc&) {
-    throw std::runtime_error("Failed to allocate memory for Sound Buffers");
+    throw MessageError(MessageId::NoMemoryForBuffers);
   }
   return built;
 }
@@ -123,7 +125,7 @@ void SoundBank::SetMuted(SoundSlot slot, bool muted) {
 void SoundBank::Handle(int slot, Request request) {
   {
     std::lock_guard lock(mutex);
-    if (voices.empty()) throw std::runtime_error("A library must be assigned to SoundLibrary");
+    if (voices.empty()) throw MessageError(MessageId::NoLibraryAssigned);
     if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
     CatchUpWhileCorked(std::chrono::steady_clock::now());
     Apply(static_cast<std::size_t>(slot), request);

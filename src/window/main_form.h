@@ -31,6 +31,7 @@
 #include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
 #include "sound/sound_player.h"
+#include "window/model_messages.h"
 
 class QKeyEvent;
 class QLabel;
@@ -290,7 +291,7 @@ void TMainForm::Guarded(Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    error = QString::fromUtf8(e.what());
+    error = ErrorText(e);
   }
   --handlerDepth;
   if (!error.isNull()) ReportError(error);
