@@ -48,7 +48,13 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
   QApplication::instance()->installEventFilter(this);
 }
 
-TMainForm::~TMainForm() = default;
+// The name box outlives the form's own members by a moment (the widgets go with the QWidget
+// base), and its rules call back into the form: they are cut first.
+TMainForm::~TMainForm() {
+  hightext->fits = nullptr;
+  hightext->onEnter = nullptr;
+  hightext->heldKeys = nullptr;
+}
 
 // A broken high-score file is reported once the window is up; creation goes on regardless.
 void TMainForm::FormCreate() {
