@@ -338,14 +338,25 @@ def stretches(channel, sound):
 
 
 def heard_sound(samples, sound, at):
-    """The longest stretch of the sound heard whole (without a dropout) from frame `at`, paired
-    with the part of the sound it plays: the server kept (a delay of up to the silences before
-    it) or dropped (no delay) what came late, and the stretch's shape tells which. Returns the
-    samples heard, the sound's samples they stand for, and the frame after the sound's last
-    heard."""
+    """The first stretch of the sound heard whole (without a dropout) from frame `at` that
+    follows the sound's shape for at least two blocks, paired with the part of the sound it
+    plays: the server kept (a delay of up to the silences before it) or dropped (no delay) what
+    came late, and the stretch's shape tells which. Returns the samples heard, the sound's
+    samples they stand for, and the frame after the sound's last heard."""
     channel = left(samples, at, at + 2 * len(sound) + RATE)
     parts = stretches(channel, sound)
-    first, last, gaps = max(parts, key=lambda p: p[1] - p[0])
+    best = ([], [])
+    for first, last, gaps in parts:
+        heard, wanted = aligned(channel, sound, first, last, gaps)
+        if len(heard) >= 2 * BLOCK_FRAMES:
+            return heard, wanted, at + parts[-1][1]
+        best = max(best, (heard, wanted), key=lambda pair: len(pair[0]))
+    return best[0], best[1], at + parts[-1][1]
+
+
+def aligned(channel, sound, first, last, gaps):
+    """A stretch of the channel and the part of the sound it plays, as far as it follows the
+    sound's shape: a server catching up may also skip what came late without a silence."""
     probe = range(first, min(last, first + 1024), 2)
     def likeness(offset):
         where = [j for j in probe if 0 <= j - offset < len(sound)]
@@ -354,14 +365,12 @@ def heard_sound(samples, sound, at):
     offset = max(range(max(-SLACK_FRAMES, first - len(sound) + 1),
                        min(first, gaps + DROPOUT_FRAMES) + 1), key=likeness)
     end = min(last, len(sound) + offset)
-    # A server catching up may also skip what came late without a silence: the stretch ends
-    # where the recording stops following the sound's shape.
-    for block in range(first + BLOCK_FRAMES, end, BLOCK_FRAMES):
+    for block in range(first, end, BLOCK_FRAMES):
         if match(channel[block:block + BLOCK_FRAMES],
                  sound[block - offset:block - offset + BLOCK_FRAMES]) < SAME_SHAPE:
             end = block
             break
-    return channel[first:end], sound[first - offset:end - offset], at + parts[-1][1]
+    return channel[first:end], sound[first - offset:end - offset]
 
 
 def level_db(heard, wanted):
