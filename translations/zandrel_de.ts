@@ -234,8 +234,8 @@ liste
         <translation>Datenträger voll</translation>
     </message>
     <message>
-        <source>%1. Your score is kept in highscr.$$$.</source>
-        <translation>%1. Das Ergebnis ist in highscr.$$$ gesichert.</translation>
+        <source>%1. Your score is kept in %2.</source>
+        <translation>%1. Das Ergebnis ist in %2 gesichert.</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -248,6 +248,18 @@ liste
     <message>
         <source>Out of memory</source>
         <translation>Nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>highscr.qwe is not a high-score table: line %1 is longer than %2 characters</source>
+        <translation>highscr.qwe ist keine Ranglisten-Datei: Zeile %1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>highscr.qwe could not be read when the game started, so it was not replaced</source>
+        <translation>highscr.qwe ließ sich beim Start des Spiels nicht lesen und wurde daher nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>%1. Your score was not kept; highscr.qwe is unchanged.</source>
+        <translation>%1. Das Ergebnis wurde nicht gesichert; highscr.qwe ist unverändert.</translation>
     </message>
 </context>
 <context>

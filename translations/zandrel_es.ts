@@ -234,8 +234,8 @@ cords
         <translation>Disco lleno</translation>
     </message>
     <message>
-        <source>%1. Your score is kept in highscr.$$$.</source>
-        <translation>%1. Tu puntuación se guarda en highscr.$$$.</translation>
+        <source>%1. Your score is kept in %2.</source>
+        <translation>%1. Tu puntuación se guarda en %2.</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -248,6 +248,18 @@ cords
     <message>
         <source>Out of memory</source>
         <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>highscr.qwe is not a high-score table: line %1 is longer than %2 characters</source>
+        <translation>highscr.qwe no es una tabla de récords: la línea %1 tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>highscr.qwe could not be read when the game started, so it was not replaced</source>
+        <translation>highscr.qwe no se pudo leer al empezar el juego, así que no se ha reemplazado</translation>
+    </message>
+    <message>
+        <source>%1. Your score was not kept; highscr.qwe is unchanged.</source>
+        <translation>%1. Tu puntuación no se ha guardado; highscr.qwe no ha cambiado.</translation>
     </message>
 </context>
 <context>

@@ -234,8 +234,8 @@ scores
         <translation>Disque plein</translation>
     </message>
     <message>
-        <source>%1. Your score is kept in highscr.$$$.</source>
-        <translation>%1. Votre score est conservé dans highscr.$$$.</translation>
+        <source>%1. Your score is kept in %2.</source>
+        <translation>%1. Votre score est conservé dans %2.</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -248,6 +248,18 @@ scores
     <message>
         <source>Out of memory</source>
         <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>highscr.qwe is not a high-score table: line %1 is longer than %2 characters</source>
+        <translation>highscr.qwe n’est pas une table des meilleurs scores&#xa0;: la ligne %1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>highscr.qwe could not be read when the game started, so it was not replaced</source>
+        <translation>highscr.qwe n’a pas pu être lu au début de la partie, il n’a donc pas été remplacé</translation>
+    </message>
+    <message>
+        <source>%1. Your score was not kept; highscr.qwe is unchanged.</source>
+        <translation>%1. Votre score n’a pas été conservé&#xa0;; highscr.qwe est inchangé.</translation>
     </message>
 </context>
 <context>

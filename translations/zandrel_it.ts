@@ -234,8 +234,8 @@ cord
         <translation>Disco pieno</translation>
     </message>
     <message>
-        <source>%1. Your score is kept in highscr.$$$.</source>
-        <translation>%1. Il punteggio è conservato in highscr.$$$.</translation>
+        <source>%1. Your score is kept in %2.</source>
+        <translation>%1. Il punteggio è conservato in %2.</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -248,6 +248,18 @@ cord
     <message>
         <source>Out of memory</source>
         <translation>Memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>highscr.qwe is not a high-score table: line %1 is longer than %2 characters</source>
+        <translation>highscr.qwe non è una tabella dei record: la riga %1 supera i %2 caratteri</translation>
+    </message>
+    <message>
+        <source>highscr.qwe could not be read when the game started, so it was not replaced</source>
+        <translation>highscr.qwe non si è potuto leggere all’avvio del gioco, quindi non è stato sostituito</translation>
+    </message>
+    <message>
+        <source>%1. Your score was not kept; highscr.qwe is unchanged.</source>
+        <translation>%1. Il punteggio non è stato conservato; highscr.qwe è invariato.</translation>
     </message>
 </context>
 <context>

@@ -234,8 +234,8 @@ scores
         <translation>Schijf vol</translation>
     </message>
     <message>
-        <source>%1. Your score is kept in highscr.$$$.</source>
-        <translation>%1. Je score staat in highscr.$$$.</translation>
+        <source>%1. Your score is kept in %2.</source>
+        <translation>%1. Je score staat in %2.</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -248,6 +248,18 @@ scores
     <message>
         <source>Out of memory</source>
         <translation>Onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>highscr.qwe is not a high-score table: line %1 is longer than %2 characters</source>
+        <translation>highscr.qwe is geen topscorelijst: regel %1 is langer dan %2 tekens</translation>
+    </message>
+    <message>
+        <source>highscr.qwe could not be read when the game started, so it was not replaced</source>
+        <translation>highscr.qwe kon bij het starten van het spel niet worden gelezen en is daarom niet vervangen</translation>
+    </message>
+    <message>
+        <source>%1. Your score was not kept; highscr.qwe is unchanged.</source>
+        <translation>%1. Je score is niet bewaard; highscr.qwe is ongewijzigd.</translation>
     </message>
 </context>
 <context>

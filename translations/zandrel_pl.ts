@@ -234,8 +234,8 @@ lepsi
         <translation>Dysk pełny</translation>
     </message>
     <message>
-        <source>%1. Your score is kept in highscr.$$$.</source>
-        <translation>%1. Wynik zachowano w pliku highscr.$$$.</translation>
+        <source>%1. Your score is kept in %2.</source>
+        <translation>%1. Wynik zachowano w pliku %2.</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -248,6 +248,18 @@ lepsi
     <message>
         <source>Out of memory</source>
         <translation>Brak pamięci</translation>
+    </message>
+    <message>
+        <source>highscr.qwe is not a high-score table: line %1 is longer than %2 characters</source>
+        <translation>highscr.qwe nie jest tabelą najlepszych wyników: wiersz %1 ma więcej niż %2 znaków</translation>
+    </message>
+    <message>
+        <source>highscr.qwe could not be read when the game started, so it was not replaced</source>
+        <translation>Nie udało się odczytać highscr.qwe przy uruchomieniu gry, więc plik nie został zastąpiony</translation>
+    </message>
+    <message>
+        <source>%1. Your score was not kept; highscr.qwe is unchanged.</source>
+        <translation>%1. Wynik nie został zachowany; plik highscr.qwe jest bez zmian.</translation>
     </message>
 </context>
 <context>

@@ -234,8 +234,8 @@ cordes
         <translation>Disco cheio</translation>
     </message>
     <message>
-        <source>%1. Your score is kept in highscr.$$$.</source>
-        <translation>%1. Sua pontuação foi guardada em highscr.$$$.</translation>
+        <source>%1. Your score is kept in %2.</source>
+        <translation>%1. Sua pontuação foi guardada em %2.</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -248,6 +248,18 @@ cordes
     <message>
         <source>Out of memory</source>
         <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>highscr.qwe is not a high-score table: line %1 is longer than %2 characters</source>
+        <translation>highscr.qwe não é uma tabela de recordes: a linha %1 tem mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>highscr.qwe could not be read when the game started, so it was not replaced</source>
+        <translation>highscr.qwe não pôde ser lido quando o jogo começou, por isso não foi substituído</translation>
+    </message>
+    <message>
+        <source>%1. Your score was not kept; highscr.qwe is unchanged.</source>
+        <translation>%1. Sua pontuação não foi guardada; highscr.qwe não foi alterado.</translation>
     </message>
 </context>
 <context>

@@ -234,8 +234,8 @@ Score
         <translation>Диск заполнен</translation>
     </message>
     <message>
-        <source>%1. Your score is kept in highscr.$$$.</source>
-        <translation>%1. Результат сохранён в highscr.$$$.</translation>
+        <source>%1. Your score is kept in %2.</source>
+        <translation>%1. Результат сохранён в %2.</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -248,6 +248,18 @@ Score
     <message>
         <source>Out of memory</source>
         <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>highscr.qwe is not a high-score table: line %1 is longer than %2 characters</source>
+        <translation>highscr.qwe — не таблица рекордов: строка %1 длиннее %2 символов</translation>
+    </message>
+    <message>
+        <source>highscr.qwe could not be read when the game started, so it was not replaced</source>
+        <translation>Не удалось прочитать highscr.qwe при запуске игры, поэтому файл не заменён</translation>
+    </message>
+    <message>
+        <source>%1. Your score was not kept; highscr.qwe is unchanged.</source>
+        <translation>%1. Результат не сохранён; highscr.qwe не изменён.</translation>
     </message>
 </context>
 <context>

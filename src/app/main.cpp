@@ -68,8 +68,7 @@ class SoundStarter final : public QObject {
     try {
       sound.Start(SoundStart());
     } catch (const std::exception& e) {
-      zandrel::ShowErrorBox(nullptr, zandrel::WithFinalPeriod(
-                                         zandrel::TranslatedMessage(QString::fromUtf8(e.what()))));
+      zandrel::ShowErrorBox(nullptr, zandrel::WithFinalPeriod(zandrel::ErrorText(e)));
       QApplication::exit(1);
     }
   }

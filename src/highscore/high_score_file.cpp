@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/message.h"
 #include "game/regular_file.h"
 #include "game/text_lines.h"
 #include "high_score_table.h"
@@ -24,36 +25,35 @@ constexpr int kTableLines = kNumberLines + kHighScoreRanks;
 // of a level, a score and a name that fits its row, far below this; a longer line is not a table
 // the game wrote, and reading stops there.
 constexpr std::size_t kMaxLineLength = 4096;
-constexpr char kEndOfText = 26;  // Ctrl-Z
-constexpr char kCannotOpen[] = "Cannot open file highscr.qwe";
-constexpr char kNotKept[] = "Your score was not kept; highscr.qwe is unchanged.";
+constexpr char kEndOfText = 26;       // Ctrl-Z
 constexpr int kTemporaryNames = 100;  // highscr.$$$, highscr.1.$$$ … highscr.99.$$$
 
 // The file is there but its table cannot be read or parsed: saving over it would lose the table.
-class UnreadableFile : public std::runtime_error {
+class UnreadableFile : public MessageError {
  public:
-  using std::runtime_error::runtime_error;
+  using MessageError::MessageError;
 };
 
 // Opens the file for reading; an unopened result means there is no such file. A file that is
 // there but cannot be opened, or is not a regular file, throws UnreadableFile.
 RegularFile OpenForReading(const std::filesystem::path& path) {
   RegularFile file = RegularFile::Open(path, O_RDONLY);
-  if (!file.IsOpen() && !file.Missing()) throw UnreadableFile(kCannotOpen);
+  if (!file.IsOpen() && !file.Missing())
+    throw UnreadableFile(MessageId::CannotOpenFile, {"highscr.qwe"});
   return file;
 }
 
-std::string IoErrorText(int error) {
+Message IoError(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
     case EROFS:
-      return "File access denied";
+      return {MessageId::FileAccessDenied, {}, nullptr};
     case ENOSPC:
     case EDQUOT:
-      return "Disk full";
+      return {MessageId::DiskFull, {}, nullptr};
     default:
-      return "I/O error " + std::to_string(error);
+      return {MessageId::IoError, {std::to_string(error)}, nullptr};
   }
 }
 
@@ -65,7 +65,7 @@ std::string ReadText(int fd, std::size_t limit) {
   while (text.size() < limit) {
     const ssize_t n = read(fd, buffer, std::min(sizeof buffer, limit - text.size()));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw UnreadableFile(IoErrorText(errno));
+    if (n < 0) throw UnreadableFile(IoError(errno));
     if (n == 0) break;
     const char* end = std::find(buffer, buffer + n, kEndOfText);
     text.append(buffer, static_cast<std::size_t>(end - buffer));
@@ -83,9 +83,8 @@ std::vector<std::string> ReadTableLines(int fd) {
   for (const TextLine& line : SplitLines(text)) {
     if (lines.size() == kTableLines) break;
     if (line.text.size() > kMaxLineLength) {
-      throw UnreadableFile("highscr.qwe is not a high-score table: line " +
-                           std::to_string(lines.size() + 1) + " is longer than " +
-                           std::to_string(kMaxLineLength) + " characters");
+      throw UnreadableFile(MessageId::NotAHighScoreTable,
+                           {std::to_string(lines.size() + 1), std::to_string(kMaxLineLength)});
     }
     lines.emplace_back(line.text);
   }
@@ -102,7 +101,7 @@ void ReadTable(HighScoreTable& table, int fd) {
     HighScoreTable::Entry& entry = table.entries[slot / 2];
     try {
       (slot % 2 == 0 ? entry.level : entry.score) = IntegerFromText(lines[slot]);
-    } catch (const std::runtime_error&) {
+    } catch (const MessageError&) {
       table.fileUnreadable = true;
       throw;
     }
@@ -147,7 +146,7 @@ RegularFile CreateTemporary(const std::filesystem::path& where, std::string& nam
 }
 
 [[noreturn]] void ThrowNotKept(int error) {
-  throw std::runtime_error(IoErrorText(error) + ". " + kNotKept);
+  throw MessageError(Following(IoError(error), MessageId::ScoreNotKept));
 }
 
 // Writes the whole file under a new temporary name and makes it durable; gives the name. On any
@@ -179,9 +178,9 @@ bool StillStands(const HighScoreTable::KeptFile& kept, const std::filesystem::pa
 
 // Leaves the new table in the temporary file `name` for the player to find. A file an earlier
 // save of this table kept is replaced by it, since the table still holds all that file held.
-// Gives the name the table is kept under.
-std::string KeepAside(HighScoreTable& table, const std::filesystem::path& where,
-                      const std::string& name) {
+// Gives the message that follows `cause` and names the file the table is kept in.
+Message KeepAside(const Message& cause, HighScoreTable& table, const std::filesystem::path& where,
+                  const std::string& name) {
   std::string keptName = name;
   if (table.kept && StillStands(*table.kept, where) &&
       rename((where / name).c_str(), (where / table.kept->name).c_str()) == 0) {
@@ -192,7 +191,7 @@ std::string KeepAside(HighScoreTable& table, const std::filesystem::path& where,
   if (stat((where / keptName).c_str(), &info) == 0) {
     table.kept = HighScoreTable::KeptFile{where, keptName, info.st_dev, info.st_ino};
   }
-  return "Your score is kept in " + keptName + ".";
+  return Following(cause, MessageId::ScoreKept, {keptName});
 }
 
 }  // namespace
@@ -221,14 +220,13 @@ void SaveHighScores(HighScoreTable& table, const std::filesystem::path& director
   const std::filesystem::path where = directory.empty() ? "." : directory;
   const std::string temporary = WriteTemporary(where, FileText(table));
   if (table.fileUnreadable) {
-    throw std::runtime_error(
-        "highscr.qwe could not be read when the game started, so it was not replaced. " +
-        KeepAside(table, where, temporary));
+    const Message notReplaced{MessageId::NotReplaced, {}, nullptr};
+    throw MessageError(KeepAside(notReplaced, table, where, temporary));
   }
   const int renamed = rename((where / temporary).c_str(), (where / "highscr.qwe").c_str());
   const int error = errno;
   if (renamed != 0) {
-    throw std::runtime_error(IoErrorText(error) + ". " + KeepAside(table, where, temporary));
+    throw MessageError(KeepAside(IoError(error), table, where, temporary));
   }
   SyncDirectory(where);
 }

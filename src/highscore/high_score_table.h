@@ -42,15 +42,15 @@ struct HighScoreTable {
 // than 4096 characters makes the file unparseable. A missing file gives nine entries (1, 0) and
 // leaves the rows as they are. A file that is there but cannot be opened, is not a regular file,
 // or cannot be read or parsed gives the same defaults with the initial rows, marks the table
-// fileUnreadable and throws std::runtime_error ("Cannot open file highscr.qwe", the system's read
-// error text, or the line that is too long). A bad number line throws std::runtime_error("'…' is
+// fileUnreadable and throws MessageError ("Cannot open file highscr.qwe", the system's read
+// error text, or the line that is too long). A bad number line throws MessageError("'…' is
 // not a valid integer value") after the lines before it have been stored, and marks the table
 // fileUnreadable too.
 void LoadHighScores(HighScoreTable& table, const std::filesystem::path& directory);
 
 // Writes highscr.qwe through a temporary file so that the old file survives any failure. The
 // temporary is highscr.$$$, or highscr.1.$$$, highscr.2.$$$ … when something stands under that
-// name already. Throws std::runtime_error with the system's I/O error text followed by whether
+// name already. Throws MessageError with the system's I/O error text followed by whether
 // and where the score was kept. When the table is fileUnreadable, or the final rename fails, the
 // new table stays complete in the temporary file, and the error names it.
 void SaveHighScores(HighScoreTable& table, const std::filesystem::path& directory);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/message.h"
+
 namespace zandrel {
 
 std::int32_t IntegerFromText(std::string_view text) {
@@ -12,7 +14,7 @@ std::int32_t IntegerFromText(std::string_view text) {
   const auto [ptr, error] = std::from_chars(text.data(), end, value);
   // from_chars already refuses blanks and a '+' sign; demand that it used the whole text.
   if (text.empty() || error != std::errc() || ptr != end) {
-    throw std::runtime_error("'" + std::string(text) + "' is not a valid integer value");
+    throw MessageError(MessageId::NotAnInteger, {std::string(text)});
   }
   return value;
 }

@@ -6,7 +6,7 @@
 namespace zandrel {
 
 // The whole text as a decimal int32: an optional '-', digits, nothing else. Throws
-// std::runtime_error("'<text>' is not a valid integer value") otherwise.
+// MessageError("'<text>' is not a valid integer value") otherwise.
 std::int32_t IntegerFromText(std::string_view text);
 
 }  // namespace zandrel

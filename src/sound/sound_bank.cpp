@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/message.h"
+
 namespace zandrel {
 namespace {
 
@@ -57,15 +59,22 @@ void SoundBank::AttachSoundLibrary() {
 }
 
 // A voice that plays fades to its new level; one that is silent takes it at once, so that the
-// next sound it starts begins at the new level.
+// next sound it starts begins at the new level. A volume raised over a corked device wakes the
+// watcher to uncork it.
 void SoundBank::SetVolumes(int musicPercent, int effectsPercent) {
-  std::lock_guard lock(mutex);
-  musicVolume = musicPercent;
-  effectsVolume = effectsPercent;
-  for (std::size_t i = 0; i < gains.size(); ++i) {
-    gains[i].target = TargetGain(i);
-    if (!voices[i].playing) gains[i].Settle();
+  {
+    std::lock_guard lock(mutex);
+    CatchUpWhileCorked(std::chrono::steady_clock::now());
+    musicVolume = musicPercent;
+    effectsVolume = effectsPercent;
+    for (std::size_t i = 0; i < gains.size(); ++i) {
+      gains[i].target = TargetGain(i);
+      if (!voices[i].playing) gains[i].Settle();
+    }
+    if (!deviceCorked || !MustPlay()) return;
+    woken = true;
   }
+  wake.notify_one();
 }
 
 float SoundBank::TargetGain(std::size_t slot) const {
@@ -91,7 +100,7 @@ std::vector<SoundVoice> SoundBank::BuildVoices() {
       built.push_back(BuildVoice(sound.header, fromFile ? library.TakeSamples(i) : sound.samples));
     }
   } catch (const std::bad_alloc&) {
-    throw std::runtime_error("Failed to allocate memory for Sound Buffers");
+    throw MessageError(MessageId::NoMemoryForBuffers);
   }
   return built;
 }
@@ -116,11 +125,11 @@ void SoundBank::SetMuted(SoundSlot slot, bool muted) {
 void SoundBank::Handle(int slot, Request request) {
   {
     std::lock_guard lock(mutex);
-    if (voices.empty()) throw std::runtime_error("A library must be assigned to SoundLibrary");
+    if (voices.empty()) throw MessageError(MessageId::NoLibraryAssigned);
     if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
     CatchUpWhileCorked(std::chrono::steady_clock::now());
     Apply(static_cast<std::size_t>(slot), request);
-    if (!deviceCorked || !Audible()) return;
+    if (!deviceCorked || !MustPlay()) return;
     woken = true;
   }
   wake.notify_one();

@@ -91,7 +91,9 @@ class SoundBank final : public SoundPlayer {
   int WantedPeriod(std::chrono::steady_clock::time_point now);
   std::chrono::steady_clock::time_point NextLook(std::chrono::steady_clock::time_point now);
   void KeepQuiet(std::chrono::steady_clock::time_point now);
+  bool Heard(std::size_t slot) const;
   bool Audible() const;
+  bool MustPlay() const;
   void CatchUpWhileCorked(std::chrono::steady_clock::time_point now);
   void NoteMixed(bool audible, bool effects, std::size_t frames);
   bool EffectSounding() const;

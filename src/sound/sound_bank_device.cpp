@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "desktop_audio_output.h"
+#include "game/message.h"
 #include "sound_bank.h"
 
 // The bank's device: opened with the music's long period, switched to the short one for a game
@@ -39,7 +40,7 @@ void SoundBank::Start(DeviceStart start) {
   device = output->Open(period, FillFor(token));
   // The message is the game's own, older than SDL here: players and tests know it by this text.
   if (device == 0 && start != DeviceStart::Later) {
-    throw std::runtime_error("Failed to Create DirectSound");
+    throw MessageError(MessageId::NoSoundDevice);
   }
   if (device == 0) {
     silent = true;
@@ -243,9 +244,10 @@ int SoundBank::WantedPeriod(std::chrono::steady_clock::time_point now) {
 }
 
 bool SoundBank::EffectSounding() const {
-  return std::any_of(voices.begin(), voices.end(), [](const SoundVoice& voice) {
-    return voice.playing && !voice.looping && !voice.muted;
-  });
+  for (std::size_t i = 0; i < voices.size(); ++i) {
+    if (Heard(i) && !voices[i].looping) return true;
+  }
+  return false;
 }
 
 // While a game runs only a device of the short period mixes, so that no effect is late. Token 0

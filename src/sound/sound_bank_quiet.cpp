@@ -1,12 +1,11 @@
-#include <algorithm>
-
 #include "sound_bank.h"
 
-// While nothing is audible outside a running game (the music off and no effect sounding, a
-// paused game once its last effect has ended) the device is corked: no mixing runs and the sound
-// server may let its sink sleep. It stays open, for a device opened for an effect is linked late by
-// some sound servers (PipeWire) and cuts the effect's start. A request that makes a sound audible
-// wakes the watcher, which uncorks the device at once.
+// While nothing is audible (the music off or at 0 % and no effect sounding, a paused game once
+// its last effect has ended, a game in play with the effects at 0 % and the music silent) the
+// device is corked: no mixing runs and the sound server may let its sink sleep. It stays open,
+// for a device opened for an effect is linked late by some sound servers (PipeWire) and cuts the
+// effect's start. A request or a volume that makes a sound audible wakes the watcher, which
+// uncorks the device at once.
 
 namespace zandrel {
 namespace {
@@ -17,9 +16,24 @@ constexpr std::size_t kDrainedPeriods = 3;
 
 }  // namespace
 
+// A voice is heard while it plays unmuted at a level that is not off (one fading out to 0 is
+// heard until it gets there).
+bool SoundBank::Heard(std::size_t slot) const {
+  const SoundVoice& voice = voices[slot];
+  return voice.playing && !voice.muted && slot < gains.size() && !gains[slot].Off();
+}
+
 bool SoundBank::Audible() const {
-  return std::any_of(voices.begin(), voices.end(),
-                     [](const SoundVoice& voice) { return voice.playing && !voice.muted; });
+  for (std::size_t i = 0; i < voices.size(); ++i) {
+    if (Heard(i)) return true;
+  }
+  return false;
+}
+
+// With the voices locked: whether the device must play now. A running game's next shot must be
+// heard at once, so its device never rests while the effects can be heard.
+bool SoundBank::MustPlay() const {
+  return Audible() || (gameRunning && !gamePaused && effectsVolume > 0);
 }
 
 // On the mixing device's thread, with the voices locked: wakes the watcher once the device has
@@ -35,14 +49,14 @@ void SoundBank::NoteMixed(bool audible, bool effects, std::size_t frames) {
   }
 }
 
-// With the voices locked: the voices that play muted while the device is corked move on as if
-// it mixed them, up to `now`.
+// With the voices locked: the voices that play unheard (muted or at a level of 0) while the
+// device is corked move on as if it mixed them, up to `now`.
 void SoundBank::CatchUpWhileCorked(std::chrono::steady_clock::time_point now) {
   if (!deviceCorked || now <= corkedAt) return;
   const auto frames =
       static_cast<std::size_t>(std::chrono::duration<double>(now - corkedAt).count() * kDeviceRate);
-  for (SoundVoice& voice : voices) {
-    if (voice.playing && voice.muted) MixVoice(voice, nullptr, frames);
+  for (std::size_t i = 0; i < voices.size(); ++i) {
+    if (voices[i].playing && !Heard(i)) MixVoice(voices[i], nullptr, frames, gains[i]);
   }
   corkedAt = now;
 }
@@ -54,8 +68,7 @@ void SoundBank::KeepQuiet(std::chrono::steady_clock::time_point now) {
   bool drained = false;
   {
     std::lock_guard lock(mutex);
-    // A running game's next shot must be heard at once: its device never rests.
-    audible = Audible() || (gameRunning && !gamePaused);
+    audible = MustPlay();
     drained = quietFrames >= kDrainedPeriods * static_cast<std::size_t>(devicePeriod);
     CatchUpWhileCorked(now);
     if (corked && audible) quietFrames = 0;

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/message.h"
 #include "game/regular_file.h"
 
 namespace zandrel {
@@ -39,7 +40,7 @@ void Put32(std::uint8_t* p, std::uint32_t v) {
 // Reads exactly `size` bytes or fails the way a short stream read does.
 void ReadExact(std::istream& in, void* target, std::size_t size) {
   in.read(static_cast<char*>(target), static_cast<std::streamsize>(size));
-  if (static_cast<std::size_t>(in.gcount()) != size) throw std::runtime_error("Stream read error");
+  if (static_cast<std::size_t>(in.gcount()) != size) throw MessageError(MessageId::StreamReadError);
 }
 
 bool IsSignature(const std::uint8_t* p) {
@@ -95,7 +96,7 @@ void SoundLibrary::LoadSoundLibrary(const std::string& name) {
   RegularFile file = RegularFile::Open(name, O_RDONLY);
   if (!file.IsOpen()) {
     sounds = {};
-    throw std::runtime_error("Cannot open file " + name);
+    throw MessageError(MessageId::CannotOpenFile, {name});
   }
   const std::uint64_t length = file.Size();
   __gnu_cxx::stdio_filebuf<char> buffer(file.Release(), std::ios::in | std::ios::binary);
@@ -115,10 +116,9 @@ void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length) {
   try {
     std::uint8_t fileHeader[kFileHeaderSize];
     ReadExact(in, fileHeader, kFileHeaderSize);
-    if (!IsSignature(fileHeader)) throw std::runtime_error("Not a valid Sound Library File");
+    if (!IsSignature(fileHeader)) throw MessageError(MessageId::NotASoundLibrary);
     const auto count = static_cast<std::int32_t>(Get32(fileHeader + 4));
-    // The two "GemMem" texts are the library format's own messages, typo included; keep them.
-    if (count < 1) throw std::runtime_error("TDGCSounds: GemMem Failed for FSounds");
+    if (count < 1) throw MessageError(MessageId::NoSoundsInLibrary);
 
     // A record takes at least a header and one sample byte, so the file bounds the list.
     std::uint64_t left = length - std::min<std::uint64_t>(length, kFileHeaderSize);
@@ -130,9 +130,9 @@ void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length) {
       left -= std::min<std::uint64_t>(left, SoundHeader::kSize);
       LibrarySound sound{SoundHeader::Decode(headerBytes), {}};
       const std::int32_t size = sound.header.dataSize;
-      if (size == 0) throw std::runtime_error("TDGCSounds: GemMem Failed for Sound.Data");
+      if (size == 0) throw MessageError(MessageId::EmptySound);
       if (size < 0 || static_cast<std::uint64_t>(size) > left) {
-        throw std::runtime_error("Stream read error");
+        throw MessageError(MessageId::StreamReadError);
       }
       sound.samples.resize(static_cast<std::size_t>(size));
       ReadExact(in, sound.samples.data(), sound.samples.size());
@@ -141,7 +141,7 @@ void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length) {
     }
   } catch (const std::bad_alloc&) {
     sounds = {};
-    throw std::runtime_error("Out of memory");
+    throw MessageError(MessageId::OutOfMemory);
   } catch (...) {
     sounds = {};
     throw;
@@ -156,7 +156,7 @@ std::vector<std::uint8_t> SoundLibrary::TakeSamples(std::size_t index) {
 
 void WriteSoundLibrary(const std::string& name, const std::vector<LibrarySound>& sounds) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  if (!out) throw std::runtime_error("Cannot create file " + name);
+  if (!out) throw MessageError(MessageId::CannotCreateFile, {name});
   std::uint8_t fileHeader[kFileHeaderSize] = {'S', 'L', '1', '0'};
   Put32(fileHeader + 4, static_cast<std::uint32_t>(sounds.size()));
   out.write(reinterpret_cast<const char*>(fileHeader), kFileHeaderSize);
@@ -169,7 +169,7 @@ void WriteSoundLibrary(const std::string& name, const std::vector<LibrarySound>&
               static_cast<std::streamsize>(sound.samples.size()));
   }
   out.close();
-  if (!out) throw std::runtime_error("Cannot write file " + name);
+  if (!out) throw MessageError(MessageId::CannotWriteFile, {name});
 }
 
 }  // namespace zandrel

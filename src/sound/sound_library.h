@@ -42,7 +42,7 @@ struct LibrarySound {
 class SoundLibrary {
  public:
   // Reads the whole file, replacing the sounds held. On failure the library is left empty and
-  // nameless and std::runtime_error carries the message.
+  // nameless and MessageError carries the message.
   void LoadSoundLibrary(const std::string& fileName);
   // The same reader over bytes already in memory; the stored name stays empty.
   void LoadSoundLibraryFromBytes(std::string_view bytes);

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "game/message.h"
+
 namespace zandrel {
 namespace {
 
@@ -48,8 +50,8 @@ double Gain(int centibels) {
 
 // A pan to one side attenuates the other side; the centre leaves both at full level.
 ChannelGains GainsOf(const SoundHeader& h) {
-  if (h.pan < -10000 || h.pan > 10000) throw std::runtime_error("SetPan Failed");
-  if (h.volume < -10000 || h.volume > 0) throw std::runtime_error("SetVolume Failed");
+  if (h.pan < -10000 || h.pan > 10000) throw MessageError(MessageId::SetPanFailed);
+  if (h.volume < -10000 || h.volume > 0) throw MessageError(MessageId::SetVolumeFailed);
   const double gain = Gain(h.volume);
   return {static_cast<float>(gain * (h.pan > 0 ? Gain(-h.pan) : 1.0)),
           static_cast<float>(gain * (h.pan < 0 ? Gain(h.pan) : 1.0))};
@@ -114,7 +116,7 @@ std::vector<std::uint8_t> ConvertWithSdl(const SoundHeader& h, SDL_AudioFormat f
   if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(h.channels),
                         static_cast<int>(h.samplesPerSecond), AUDIO_F32SYS, kDeviceChannels,
                         kDeviceRate) < 0) {
-    throw std::runtime_error("CreateSoundBuffer Failed");
+    throw MessageError(MessageId::CreateBufferFailed);
   }
   std::vector<std::uint8_t> block(samples.size() * static_cast<std::size_t>(cvt.len_mult) +
                                   sizeof(float));
@@ -122,9 +124,9 @@ std::vector<std::uint8_t> ConvertWithSdl(const SoundHeader& h, SDL_AudioFormat f
   cvt.buf = block.data();
   cvt.len = static_cast<int>(samples.size());
   ReleaseBlock(samples);
-  if (SDL_ConvertAudio(&cvt) != 0) throw std::runtime_error("CreateSoundBuffer Failed");
+  if (SDL_ConvertAudio(&cvt) != 0) throw MessageError(MessageId::CreateBufferFailed);
   const std::size_t frameCount = static_cast<std::size_t>(cvt.len_cvt) / (2 * sizeof(float));
-  if (frameCount == 0) throw std::runtime_error("CreateSoundBuffer Failed");
+  if (frameCount == 0) throw MessageError(MessageId::CreateBufferFailed);
   // Frame i is read from byte 8i before bytes 4i … 4i + 3 are written, so nothing unread is lost.
   for (std::size_t i = 0; i < frameCount; ++i) {
     float pair[2];
@@ -189,7 +191,7 @@ SoundVoice BuildVoice(const SoundHeader& h, std::vector<std::uint8_t> samples) {
   const std::size_t usable = samples.size() - samples.size() % std::max(1, +h.blockAlign);
   if (format == 0 || usable == 0 || !PlayableRate(h) ||
       usable / h.blockAlign > kLongestSeconds * h.samplesPerSecond) {
-    throw std::runtime_error("CreateSoundBuffer Failed");
+    throw MessageError(MessageId::CreateBufferFailed);
   }
   const ChannelGains gains = GainsOf(h);
   samples.resize(usable);

@@ -55,7 +55,7 @@ void TMainForm::FormCreate() {
   try {
     LoadHighScores(highScores, dataDirectory);
   } catch (const std::exception& e) {
-    createError = QString::fromUtf8(e.what());
+    createError = ErrorText(e);
   }
   ShowHighScoreRows();
   if (!random) random = std::make_unique<SeededRandom>(SeededRandom::FromClock());
@@ -343,6 +343,8 @@ void TMainForm::UseSettingsFile(const QString& path) {
   labelOnOff->setText(settings.musicOn ? kMusicOn : kMusicOff);
   windowed = settings.windowed;
   ApplyVolumes();
+  // The remembered window comes up with its frame, so that starting up need not change it.
+  ShowFrame(windowed);
 }
 
 void TMainForm::SaveSettings() {
@@ -386,14 +388,14 @@ void TMainForm::ShowScorePopup(std::string_view text) {
 void TMainForm::LevelFileError() {
   timerSpel->stop();
   // There is no setup file to run; the text is the game's own and players know it as it stands.
-  ShowMessageBox(TranslatedMessage("File error. Run setup-file again"));
+  ShowMessageBox(TranslatedText({MessageId::FileError, {}, nullptr}));
   close();
 }
 
 // While one error box is open, further errors are dropped rather than stacked over it.
 void TMainForm::ReportError(const QString& text) {
   if (errorBoxOpen) return;
-  ShowMessageBox(WithFinalPeriod(TranslatedMessage(text)));
+  ShowMessageBox(WithFinalPeriod(text));
 }
 
 // A box runs an event loop of its own. The handlers it dispatches are entries of their own, even

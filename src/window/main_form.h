@@ -31,6 +31,7 @@
 #include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
 #include "sound/sound_player.h"
+#include "window/model_messages.h"
 
 class QKeyEvent;
 class QLabel;
@@ -187,6 +188,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void SetCursors();
 
   void ShowInWindowMode();
+  void ShowFrame(bool framed);
   void EnterFullScreen();
   void LeaveFullScreen();
   void WatchScreen();
@@ -234,8 +236,8 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   bool watchPaused = false;
   Settings settings;  // the keys and the volumes; the music switch and the mode live above
   QMetaObject::Connection screenWatch;
-  // Switching between full screen and a framed window makes the window anew, and the window
-  // manager takes the activation away for a moment: that is no player looking away.
+  // While the window switches between full screen and a framed window, the window manager may
+  // take the activation away for a moment: that is no player looking away.
   QDeadlineTimer modeSwitch;
 
   QLabel* imageBack = nullptr;
@@ -289,7 +291,7 @@ void TMainForm::Guarded(Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    error = QString::fromUtf8(e.what());
+    error = ErrorText(e);
   }
   --handlerDepth;
   if (!error.isNull()) ReportError(error);

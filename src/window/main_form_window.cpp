@@ -30,19 +30,34 @@ void TMainForm::ShowInWindowMode() {
   }
 }
 
+// A window on the desktop takes its frame in place. Changing a shown widget's flags would
+// withdraw the window and map it again at once; a window manager still busy with the window (a
+// slow desktop, or the moments after it first appears) then drops the new map, or puts back the
+// place and the state the window had before.
+void TMainForm::ShowFrame(bool framed) {
+  Qt::WindowFlags flags = windowFlags();
+  flags.setFlag(Qt::FramelessWindowHint, !framed);
+  if (flags == windowFlags()) return;
+  QWindow* window = windowHandle();
+  if (window == nullptr) {
+    setWindowFlags(flags);  // no window on the desktop yet: it appears with this frame
+    return;
+  }
+  overrideWindowFlags(flags);
+  window->setFlags(flags);
+}
+
 // The geometry comes first: on a bare X server, under a window manager and on Wayland alike the
 // window then fills the screen.
 void TMainForm::EnterFullScreen() {
-  if (!windowFlags().testFlag(Qt::FramelessWindowHint)) setWindowFlag(Qt::FramelessWindowHint);
+  ShowFrame(false);
   if (QScreen* display = screen()) setGeometry(display->geometry());
   showFullScreen();
 }
 
 // The geometry comes first here too: a compositor undoes a size set after the normal state.
 void TMainForm::LeaveFullScreen() {
-  if (windowFlags().testFlag(Qt::FramelessWindowHint)) {
-    setWindowFlag(Qt::FramelessWindowHint, false);
-  }
+  ShowFrame(true);
   if (const QScreen* display = screen()) {
     const QRect area = display->availableGeometry();
     QRect placed({0, 0}, kWindowedSize.boundedTo(area.size() - kFrameRoom));
@@ -66,9 +81,9 @@ void TMainForm::ToggleWindowed() {
   });
 }
 
-// Making the window anew hides it for a moment, and the widgets drop their active window. The
-// window system may hand the keys straight back without a word (openbox does), so the widgets
-// would never hear of the next focus loss: they take the window back as active themselves.
+// A switch of mode can make the widgets drop their active window for a moment. The window
+// system may hand the keys straight back without a word (openbox does), so the widgets would
+// never hear of the next focus loss: they take the window back as active themselves.
 void TMainForm::SettleActivation() {
   if (windowHandle() != nullptr && QGuiApplication::focusWindow() == windowHandle() &&
       QApplication::activeWindow() != this) {

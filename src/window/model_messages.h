@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <exception>
+
+#include "game/message.h"
 
 namespace zandrel {
 
 // A message of the game's model (the level, high-score and sound files) in the player's
-// language. The model speaks English only; each message is known here by its English form, with
-// the parts that vary (a file name, a number, the text of a bad line) taken over as they stand.
-// A message this table does not know is shown as it is.
-QString TranslatedMessage(const QString& english);
+// language, with the parts that vary (a file name, a number, the text of a bad line) taken over
+// as they stand. The sound's own failure texts are shown in English.
+QString TranslatedText(const Message& message);
+
+// The text an error shows the player: a model's message translated, any other error's own text.
+QString ErrorText(const std::exception& error);
 
 }  // namespace zandrel

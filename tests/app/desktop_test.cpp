@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "assets/desktop_icon.h"
 #include "assets/picture_store.h"
@@ -147,8 +148,8 @@ TEST_F(Desktop, F11SwitchesToAFramedWindowOfTheLayoutsSizeAndBack) {
   EXPECT_TRUE(messages.empty());
 }
 
-// F11 makes the window anew; once the switch is over the window is the active one again, so a
-// focus loss after it pauses as any other does.
+// Once an F11 switch is over the window is the active one again, so a focus loss after it pauses
+// as any other does.
 TEST_F(Desktop, AfterF11AndBackAFocusLossStillPauses) {
   OpenWithSettings();
   form->activateWindow();
@@ -182,6 +183,70 @@ TEST_F(Desktop, TheRememberedSettingsApplyAtTheNextStart) {
   EXPECT_FALSE(form->isFullScreen());
   EXPECT_EQ(form->size(),
             QSize(1024, 768).boundedTo(form->screen()->availableGeometry().size() - QSize(16, 48)));
+  EXPECT_TRUE(messages.empty());
+}
+
+// Watches the window on the desktop: whether it is ever withdrawn once shown, and whether it had
+// its frame when it first appeared.
+class ShowWatch : public QObject {
+ public:
+  int hides = 0;
+  std::optional<bool> framedAtFirstShow;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Hide) ++hides;
+    if (event->type() == QEvent::Show && !framedAtFirstShow) {
+      framedAtFirstShow = !widget->windowFlags().testFlag(Qt::FramelessWindowHint);
+    }
+    return false;
+  }
+};
+
+// A window withdrawn and mapped again at once is lost, or put back where it was, by a window
+// manager still busy with it: the window keeps its place on the desktop through every change of
+// mode, and a remembered framed window appears with its frame.
+TEST_F(Desktop, TheWindowIsNeverWithdrawnToChangeItsMode) {
+  struct Case {
+    const char* name;
+    bool rememberedWindowed;
+    int f11Presses;
+  };
+  const Case cases[] = {
+      {"full screen at start", false, 0},   {"framed at start", true, 0},
+      {"F11 to a framed window", false, 1}, {"F11 to full screen", true, 1},
+      {"F11 there and back", false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSettingsText(c.rememberedWindowed ? "[window]\nwindowed=true\n" : "");
+    form = std::make_unique<TMainForm>(sound, dir.path().toStdString(),
+                                       std::make_unique<ScriptedRandom>(0));
+    form->messageBox = [this](const QString& text) { messages.push_back(text); };
+    ShowWatch watch;
+    form->installEventFilter(&watch);
+    form->UseSettingsFile(SettingsPath());
+    form->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(form->Windowed(), c.rememberedWindowed);
+    EXPECT_EQ(watch.framedAtFirstShow, c.rememberedWindowed);
+    const WId native = form->winId();
+    for (int i = 0; i < c.f11Presses; ++i) {
+      Key(Qt::Key_F11);
+      QApplication::processEvents();
+    }
+    const bool windowed = c.rememberedWindowed != (c.f11Presses % 2 == 1);
+    EXPECT_EQ(form->Windowed(), windowed);
+    EXPECT_EQ(form->isFullScreen(), !windowed);
+    EXPECT_EQ(form->windowFlags().testFlag(Qt::FramelessWindowHint), !windowed);
+    EXPECT_EQ(form->windowHandle()->flags().testFlag(Qt::FramelessWindowHint), !windowed)
+        << "the window system is told of the frame";
+    EXPECT_EQ(watch.hides, 0) << "the window was withdrawn";
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->winId(), native) << "the same window on the desktop";
+    form->removeEventFilter(&watch);
+    form.reset();
+  }
   EXPECT_TRUE(messages.empty());
 }
 

@@ -5,11 +5,13 @@
 #include <QTranslator>
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "assets/menu_layout.h"
 #include "assets/paint_helpers.h"
 #include "desktop/language_choice.h"
 #include "desktop/translation_loader.h"
+#include "game/message.h"
 #include "window/model_messages.h"
 #include "window/text_fit.h"
 #include "window_fixture.h"
@@ -56,9 +58,9 @@ TEST_F(Translation, WithoutATranslationTheCaptionsAreTheGamesOwnEnglish) {
       {"Label12", "Name:"},     {"Labelpause", "Pause (P)"}};
   for (const auto& [name, text] : captions) EXPECT_EQ(Text(name), text) << name;
   EXPECT_EQ(Find<QPushButton>("Buttonok")->text(), "OK");
-  EXPECT_EQ(TranslatedMessage("File error. Run setup-file again"),
+  EXPECT_EQ(TranslatedText({MessageId::FileError, {}, nullptr}),
             "File error. Run setup-file again");
-  EXPECT_EQ(TranslatedMessage("'x1' is not a valid integer value"),
+  EXPECT_EQ(TranslatedText({MessageId::NotAnInteger, {"x1"}, nullptr}),
             "'x1' is not a valid integer value");
 }
 
@@ -70,14 +72,112 @@ TEST_F(Translation, GermanReachesTheCaptionsTheMenuAndTheMessages) {
   EXPECT_EQ(Text("Label4"), "Punkte");
   EXPECT_EQ(Text("Label6"), "Rangliste");
   EXPECT_EQ(QCoreApplication::translate(kMenuContext, "Quit (F4)"), "Ende (F4)");
-  EXPECT_EQ(TranslatedMessage("'x1' is not a valid integer value"),
+  EXPECT_EQ(TranslatedText({MessageId::NotAnInteger, {"x1"}, nullptr}),
             QString::fromUtf8("„x1“ ist keine gültige ganze Zahl"));
-  EXPECT_EQ(TranslatedMessage("Disk full. Your score is kept in highscr.$$$."),
+  EXPECT_EQ(TranslatedText(Following({MessageId::DiskFull, {}, nullptr}, MessageId::ScoreKept,
+                                     {"highscr.$$$"})),
             "Datenträger voll. Das Ergebnis ist in highscr.$$$ gesichert.");
-  EXPECT_EQ(TranslatedMessage("Play Failed"), "Play Failed") << "an unknown message stays";
+  EXPECT_EQ(TranslatedText({MessageId::SetPanFailed, {}, nullptr}), "SetPan Failed")
+      << "a message without a translation stays";
   // The score and the level are numbers the end of a game reads back: never translated.
   EXPECT_EQ(Text("Point"), "0");
   EXPECT_EQ(Text("LevelText"), "1");
+}
+
+struct BoxCase {
+  Message message;
+  const char* english;  // the box under the C locale
+  const char* german;
+};
+
+// Every message the model raises, as the window's error box shows it.
+std::vector<BoxCase> EveryModelMessage() {
+  using enum MessageId;
+  const Message diskFull{DiskFull, {}, nullptr};
+  const Message ioError{IoError, {"5"}, nullptr};
+  const Message notReplaced{NotReplaced, {}, nullptr};
+  return {
+      {{FileError, {}, nullptr},
+       "File error. Run setup-file again.",
+       "Dateifehler. setup-file erneut ausführen."},
+      {{NotAnInteger, {"x%1"}, nullptr},
+       "'x%1' is not a valid integer value.",
+       "„x%1“ ist keine gültige ganze Zahl."},
+      {{CannotOpenFile, {"highscr.qwe"}, nullptr},
+       "Cannot open file highscr.qwe.",
+       "Datei highscr.qwe kann nicht geöffnet werden."},
+      {{CannotCreateFile, {"out.sdl"}, nullptr},
+       "Cannot create file out.sdl.",
+       "Datei out.sdl kann nicht angelegt werden."},
+      {{CannotWriteFile, {"out.sdl"}, nullptr},
+       "Cannot write file out.sdl.",
+       "Datei out.sdl kann nicht geschrieben werden."},
+      {ioError, "I/O error 5.", "E/A-Fehler 5."},
+      {{FileAccessDenied, {}, nullptr}, "File access denied.", "Zugriff auf die Datei verweigert."},
+      {diskFull, "Disk full.", "Datenträger voll."},
+      {{NotAHighScoreTable, {"3", "4096"}, nullptr},
+       "highscr.qwe is not a high-score table: line 3 is longer than 4096 characters.",
+       "highscr.qwe ist keine Ranglisten-Datei: Zeile 3 ist länger als 4096 Zeichen."},
+      {notReplaced, "highscr.qwe could not be read when the game started, so it was not replaced.",
+       "highscr.qwe ließ sich beim Start des Spiels nicht lesen und wurde daher nicht ersetzt."},
+      {Following(diskFull, ScoreKept, {"highscr.1.$$$"}),
+       "Disk full. Your score is kept in highscr.1.$$$.",
+       "Datenträger voll. Das Ergebnis ist in highscr.1.$$$ gesichert."},
+      {Following(notReplaced, ScoreKept, {"highscr.$$$"}),
+       "highscr.qwe could not be read when the game started, so it was not replaced. Your score "
+       "is kept in highscr.$$$.",
+       "highscr.qwe ließ sich beim Start des Spiels nicht lesen und wurde daher nicht ersetzt. "
+       "Das Ergebnis ist in highscr.$$$ gesichert."},
+      {Following(ioError, ScoreNotKept),
+       "I/O error 5. Your score was not kept; highscr.qwe is unchanged.",
+       "E/A-Fehler 5. Das Ergebnis wurde nicht gesichert; highscr.qwe ist unverändert."},
+      {{StreamReadError, {}, nullptr}, "Stream read error.", "Lesefehler."},
+      {{NotASoundLibrary, {}, nullptr},
+       "Not a valid Sound Library File.",
+       "Keine gültige Klangbibliothek."},
+      {{OutOfMemory, {}, nullptr}, "Out of memory.", "Nicht genug Speicher."},
+      // The sound's own failure texts have no translation.
+      {{NoSoundsInLibrary, {}, nullptr},
+       "TDGCSounds: GemMem Failed for FSounds.",
+       "TDGCSounds: GemMem Failed for FSounds."},
+      {{EmptySound, {}, nullptr},
+       "TDGCSounds: GemMem Failed for Sound.Data.",
+       "TDGCSounds: GemMem Failed for Sound.Data."},
+      {{NoLibraryAssigned, {}, nullptr},
+       "A library must be assigned to SoundLibrary.",
+       "A library must be assigned to SoundLibrary."},
+      {{NoMemoryForBuffers, {}, nullptr},
+       "Failed to allocate memory for Sound Buffers.",
+       "Failed to allocate memory for Sound Buffers."},
+      {{NoSoundDevice, {}, nullptr},
+       "Failed to Create DirectSound.",
+       "Failed to Create DirectSound."},
+      {{CreateBufferFailed, {}, nullptr}, "CreateSoundBuffer Failed.", "CreateSoundBuffer Failed."},
+      {{SetPanFailed, {}, nullptr}, "SetPan Failed.", "SetPan Failed."},
+      {{SetVolumeFailed, {}, nullptr}, "SetVolume Failed.", "SetVolume Failed."},
+  };
+}
+
+// The model's error reaches the window's guard through a failing sound call at the start of a
+// game, and the box shows it in the player's language.
+TEST_F(Translation, EveryModelMessageIsShownInThePlayersLanguage) {
+  for (const bool german : {false, true}) {
+    SCOPED_TRACE(german ? "de" : "C");
+    if (german) {
+      bool installed = false;
+      EXPECT_EQ(Install("de", {kBuilt}, &installed), "");
+      ASSERT_TRUE(installed);
+    }
+    Open();
+    sound.failing = {"stop music"};
+    for (const BoxCase& c : EveryModelMessage()) {
+      sound.failureMessage = c.message;
+      messages.clear();
+      Key(Qt::Key_F1);
+      EXPECT_EQ(messages, (std::vector<QString>{QString::fromUtf8(german ? c.german : c.english)}));
+    }
+    form.reset();
+  }
 }
 
 // Every caption of the window, the painted menu and the buttons, in every shipped language,

@@ -51,7 +51,9 @@ void RecordingSound::LoadSoundLibrary(const std::string& fileName) {
 
 void RecordingSound::Record(const std::string& call) {
   calls.push_back(call);
-  if (failing.contains(call)) throw std::runtime_error(failure);
+  if (!failing.contains(call)) return;
+  if (failureMessage) throw MessageError(*failureMessage);
+  throw std::runtime_error(failure);
 }
 
 std::vector<std::string> RecordingSound::TakeCalls() {

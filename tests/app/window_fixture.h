@@ -6,11 +6,13 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "display/window_scale.h"
+#include "game/message.h"
 #include "game/random_source.h"
 #include "game/testing/level_grid.h"
 #include "sound/sound_library.h"
@@ -20,12 +22,14 @@
 namespace zandrel::testing {
 
 // Records every sound request in order; reads library files with the real reader, so a broken
-// file fails with the real message. A call named in `failing` throws `failure`.
+// file fails with the real message. A call named in `failing` throws `failure`, or the model's
+// `failureMessage` when one is set.
 class RecordingSound : public SoundPlayer {
  public:
   std::vector<std::string> calls;
   std::set<std::string> failing;
   std::string failure = "Play Failed";
+  std::optional<Message> failureMessage;
 
   void LoadSoundLibrary(const std::string& fileName) override;
   void AttachSoundLibrary() override { Record("attach"); }

@@ -24,8 +24,8 @@ def start_idle(s, levels="shipped", sounds=True, args=()):
 
 def started_up(s):
     """Waits until the game has started up, which it does once its window is shown: it opens
-    its sound then (the capture begins) and takes its window mode, which can make the window
-    anew. A key that came before would find it not started."""
+    its sound then (the capture begins) and takes its window mode. A key that came before would
+    find it not started."""
     s.report.require(wait_until(lambda: s.audio_seconds() > 0, 15), "the game starts its sound")
 
 

@@ -220,17 +220,27 @@ def screen_change(s):
     r.expect(box[:2] == (112, 64), "the layout is centred in the new size", str(box))
 
 
+def kept_by_the_window_manager(s, window, what):
+    """The window manager has not let the window go and taken it on again since the last look:
+    a window withdrawn and mapped anew while it is still busy with it can stay unmapped, or get
+    back the place and state it had."""
+    parents = s.x.new_parents(window)
+    s.report.expect(parents == [], what, " ".join(f"0x{p:x}" for p in parents))
+
+
 def remembered(s):
     """F8 and F11 in the real window, remembered at the next start: the game comes back in a
-    framed window with the music off, and F11 fills the screen again."""
+    framed window with the music off, and F11 fills the screen again. The window manager takes
+    the window on once at each start and keeps it through every switch."""
     common.start_idle(s)
     r = s.report
+    s.x.watch_maps()
     s.key("F8", "F11")
-    # The switch makes the native window anew: for a moment no game window is mapped.
     framed = wait_until(lambda: (lambda w: w and s.x.geometry(w)[2:] == (1008, 720))(
         s.main_window(0)), 5)
     r.expect(framed is not None, "F11 gives a window of the layout's size beside its frame",
              common.describe_windows(s))
+    kept_by_the_window_manager(s, s.window, "F11 keeps the window on the desktop")
     s.screenshot("windowed")
     s.key("F4")
     r.require(s.wait_exit(5), "F4 quits")
@@ -239,22 +249,28 @@ def remembered(s):
     r.expect("music=false" in text and "windowed=true" in text, "both choices are written",
              repr(text))
 
+    s.x.new_parents(s.window)  # the window ids of the next start may be the same again
     s.launch()
     common.started_up(s)
     again = wait_until(lambda: (lambda w: w and s.x.geometry(w)[2:] == (1008, 720))(
         s.main_window(0)), 10)
-    r.expect(again is not None, "the next start opens the framed window",
-             common.describe_windows(s))
+    r.require(again is not None, "the next start opens the framed window",
+              common.describe_windows(s))
+    window = s.main_window(0)
+    frames = s.x.new_parents(window)
+    r.expect(len(frames) == 1 and frames[0] != s.x.root,
+             "the window manager takes the window on once", " ".join(f"0x{p:x}" for p in frames))
     mark = s.audio_seconds()
     wait_until(lambda: s.audio_seconds() > mark + 2.0, 10)
     cap = s.audio()
     rms = cap.rms(mark, cap.seconds)
     r.expect(rms < 30, "and the music stays off", f"rms {rms:.0f}")
-    common.take_keys(s, s.main_window(0))
+    common.take_keys(s, window)
     s.key("F11")
     full = wait_until(lambda: (lambda w: w and s.x.geometry(w) == (0, 0) + s.size)(
         s.main_window(0)), 5)
     r.expect(full is not None, "F11 fills the screen again", common.describe_windows(s))
+    kept_by_the_window_manager(s, window, "and keeps the window on the desktop")
     s.screenshot("full-screen-again")
 
 

@@ -9,6 +9,7 @@ import time
 PROP_WM_NAME = 39
 TYPE_STRING = 31
 MAP_NOTIFY = 19
+REPARENT_NOTIFY = 21
 EVENT_SUBSTRUCTURE_NOTIFY = 1 << 19
 CW_EVENT_MASK = 1 << 11
 
@@ -280,10 +281,20 @@ class Display:
         return Image(x, y, width, height, reply[32:32 + width * height * 4])
 
     def watch_maps(self):
-        """Starts collecting MapNotify events of the root's children."""
+        """Starts collecting the events of the root's children: their maps, and the new parents
+        a window manager gives them."""
         self._request(2, 0, struct.pack("<III", self.root, CW_EVENT_MASK,
                                         EVENT_SUBSTRUCTURE_NOTIFY), reply=False)
         self.sync()
+
+    def new_parents(self, window):
+        """The parents the window has been given since the last look, in order: a window
+        manager's frame each time it takes the window on, the root each time it lets it go."""
+        self.sync()
+        ours = [e for e in self.events
+                if e[0] & 0x7F == REPARENT_NOTIFY and struct.unpack_from("<I", e, 8)[0] == window]
+        self.events = [e for e in self.events if e not in ours]
+        return [struct.unpack_from("<I", e, 12)[0] for e in ours]
 
     def mapped_windows(self, timeout):
         """Windows mapped since the last call, waiting up to timeout seconds for one."""

@@ -441,30 +441,48 @@ TEST_F(SoundBankDeviceTest, APausedGameCorksTheGamesDeviceOnceItsLastEffectHasEn
   EXPECT_EQ(Play(1024, 1024), std::vector<int>(1024, kEffectLevel));
 }
 
-// The music switched off: corked; switched on again, the music goes on from where it would be
-// had it played muted all along.
-TEST_F(SoundBankDeviceTest, MutedMusicCorksTheDeviceAndMovesOnWhileCorked) {
-  bank->PlayLooped(kMusicSlot);
-  Play(4096, 4096);
-  bank->SetMuted(kMusicSlot, true);
-  for (int i = 0; i < 3; ++i) Play(4096, 4096);
-  const auto mixed = std::chrono::steady_clock::now();
-  ASSERT_TRUE(Logged(output, "cork 4096"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  bank->SetMuted(kMusicSlot, false);
-  const double corkedFor =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - mixed).count();
-  ASSERT_TRUE(Logged(output, "uncork 4096"));
-  const std::vector<int> heard = Play(4096, 1);
-  ASSERT_EQ(heard.size(), 1u);
-  // Four periods mixed, then about the 100 ms corked (the clocks differ by a little) and at most
-  // the time since the last mix (and a little for the watcher's start), on the ramp of 30000
-  // frames.
-  const int earliest = 4 * 4096 + static_cast<int>(0.09 * 44100) + 1;
-  const int latest = 4 * 4096 + static_cast<int>((corkedFor + 0.01) * 44100) + 1;
-  ASSERT_LT(latest, 30000);
-  EXPECT_GE(heard[0], earliest);
-  EXPECT_LE(heard[0], latest);
+// The music switched off or turned down to 0 %: corked; switched on or turned up again, the
+// music goes on from where it would be had it played unheard all along.
+TEST_F(SoundBankDeviceTest, SilencedMusicCorksTheDeviceAndMovesOnWhileCorked) {
+  struct Case {
+    const char* what;
+    std::function<void(SoundBank&, bool)> silence;
+    int fade;  // frames until the music is back at its full level
+  };
+  const Case cases[] = {
+      {"muted", [](SoundBank& b, bool on) { b.SetMuted(kMusicSlot, on); }, 0},
+      // The test's music plays in an effect's slot.
+      {"at a volume of 0", [](SoundBank& b, bool on) { b.SetVolumes(100, on ? 0 : 100); },
+       kGainRampFrames},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    bank->PlayLooped(kMusicSlot);
+    Play(4096, 4096);
+    c.silence(*bank, true);
+    // A fade down takes a period of its own before the silence counts.
+    const int mixedPeriods = c.fade > 0 ? 5 : 4;
+    for (int i = 1; i < mixedPeriods; ++i) Play(4096, 4096);
+    const auto mixed = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Logged(output, "cork 4096"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    c.silence(*bank, false);
+    const double corkedFor =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - mixed).count();
+    ASSERT_TRUE(Logged(output, "uncork 4096"));
+    const std::vector<int> heard = Play(4096, static_cast<std::size_t>(c.fade) + 1);
+    ASSERT_EQ(heard.size(), static_cast<std::size_t>(c.fade) + 1);
+    // The periods mixed, then about the 100 ms corked (the clocks differ by a little) and at
+    // most the time since the last mix (and a little for the watcher's start), on the ramp of
+    // 30000 frames.
+    const int earliest = mixedPeriods * 4096 + static_cast<int>(0.09 * 44100) + 1 + c.fade;
+    const int latest =
+        mixedPeriods * 4096 + static_cast<int>((corkedFor + 0.01) * 44100) + 1 + c.fade;
+    ASSERT_LT(latest, 30000);
+    EXPECT_GE(heard.back(), earliest);
+    EXPECT_LE(heard.back(), latest);
+  }
 }
 
 // An output that tells of a loss is not looked at: the watcher sleeps until the news, a request,
