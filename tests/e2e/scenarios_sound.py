@@ -52,8 +52,8 @@ def window_rms(rec, start, end):
 
 
 def expect_sound(s, rec, slot, mark, what, within=0.5):
-    """Finds a library sound in the recording after a mark; checks its level. Returns the delay
-    from the mark to its first frame, in seconds, or None."""
+    """Finds a library sound in the recording after a mark; checks its level. Returns the time
+    in the recording where it has ended, or None."""
     r = s.report
     sound, volume = sound_server.library_sound(os.path.join(s.data_dir, "sndfx.sdl"), slot)
     wait_until(lambda: rec.mark() > mark + within + len(sound) / 44100 + 0.1, 5)
@@ -62,12 +62,14 @@ def expect_sound(s, rec, slot, mark, what, within=0.5):
     at = sound_server.find_sound(samples, sound, start, start + int(within * 44100))
     if not r.expect(at is not None, f"{what} is heard", "" if at else f"nothing within {within} s"):
         return None
-    delay = at / 44100 - mark
-    level = sound_server.level_db(samples, sound, at)
+    heard, wanted, end = sound_server.heard_sound(samples, sound, at)
+    level = sound_server.level_db(heard, wanted)
+    part = ("" if len(heard) == len(sound)
+            else f", on {len(heard) * 1000 // 44100} ms heard without a dropout")
     r.expect(abs(level) <= LEVEL_TOLERANCE_DB,
              f"{what} plays at its header volume ({volume / 100:+.1f} dB)",
-             f"{level:+.2f} dB from it, {delay * 1000:.0f} ms after the key")
-    return delay
+             f"{level:+.2f} dB from it, {(at / 44100 - mark) * 1000:.0f} ms after the key{part}")
+    return end / 44100
 
 
 def music_plays(s, rec):
@@ -110,9 +112,9 @@ def play(s, server_kind="pulse"):
         expect_game_stream(s, server, "idle")
         mark = rec.mark()
         s.key("F1")
-        expect_sound(s, rec, START_SLOT, mark, "F1: the start sound")
-        wait_until(lambda: rec.mark() > mark + 2.0, 5)
-        quiet = window_rms(rec, mark + 1.5, mark + 2.0)
+        ended = expect_sound(s, rec, START_SLOT, mark, "F1: the start sound") or mark + 1.5
+        wait_until(lambda: rec.mark() > ended + 0.6, 5)
+        quiet = window_rms(rec, ended + 0.1, ended + 0.6)
         r.expect(quiet < QUIET_RMS, "F1 stops the music", f"rms {quiet:.0f} after the start sound")
         walk_to_the_opening(s, lay)
         mark = rec.mark()

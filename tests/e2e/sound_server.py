@@ -5,6 +5,7 @@ logs and settings in one directory and its sockets in another, short one (harnes
 
 import array
 import math
+import operator
 import os
 import shutil
 import signal
@@ -277,31 +278,104 @@ def left(samples, start, end):
 
 
 def find_sound(samples, sound, start, end, threshold=200):
-    """The frame where `sound` begins in the recording between two frames: the first frame
-    louder than threshold, refined to the offset (within 10 ms) that best matches the sound.
-    None when nothing sounds there."""
-    channel = left(samples, start, end)
-    onset = next((i for i, v in enumerate(channel) if abs(v) > threshold), None)
-    if onset is None:
-        return None
+    """The frame where `sound` begins in the recording between two frames, or None when nothing
+    sounds there. The music may still play for a while after the key: the sound is found by its
+    shape, first on its loud head (a frame in four), then refined on its first 2048 frames."""
     probe = sound[:2048]
     head = next(i for i, v in enumerate(probe) if abs(v) > threshold)
-    best, best_error = None, None
-    for shift in range(-441, 442):
-        at = onset - head + shift
-        if at < 0 or at + len(probe) > len(channel):
+    points = range(head, min(len(probe), head + 1024), 4)
+    channel = left(samples, start, end + len(probe))
+    last = min(end - start, len(channel) - len(probe))
+    if last < 0:
+        return None
+    def likeness(at, where):
+        return match([channel[at + i] for i in where], [probe[i] for i in where])
+    coarse = max(range(0, last + 1), key=lambda at: likeness(at, points))
+    near = range(max(0, coarse - 8), min(last, coarse + 8) + 1)
+    best = max(near, key=lambda at: likeness(at, range(0, len(probe), 2)))
+    if rms(channel[best + head:best + head + 1024]) < threshold:
+        return None
+    return start + best
+
+
+def match(heard, wanted):
+    """How well heard samples follow the wanted ones in shape, whatever their level: their
+    correlation, 1 for the same shape."""
+    energy = math.sqrt(sum(v * v for v in heard) * sum(v * v for v in wanted))
+    return sum(map(operator.mul, heard, wanted)) / energy if energy else 0.0
+
+
+DROPOUT_FRAMES = 64      # the shortest silence a starved stream leaves in a sound
+SILENCE_FRAMES = 4410    # a longer one is the end of the sound
+AUDIBLE_RMS = 50
+SLACK_FRAMES = 441
+BLOCK_FRAMES = 441       # 10 ms
+SAME_SHAPE = 0.5
+
+
+def stretches(channel, sound):
+    """The stretches of a sound heard from the channel's first frame up to its end: (first,
+    last, silent frames before it). A starved stream lets the server play silence (runs of
+    DROPOUT_FRAMES or more zero frames where the sound is audible) in place of what came late,
+    which it then plays later or drops; a silence of SILENCE_FRAMES ends the sound."""
+    out, first, gaps, j = [], 0, 0, 0
+    while j < len(channel) and j - gaps < len(sound):
+        if (channel[j] == 0 and not any(channel[j:j + DROPOUT_FRAMES])
+                and rms(sound[j - gaps:j - gaps + DROPOUT_FRAMES]) > AUDIBLE_RMS):
+            if j > first:
+                out.append((first, j, gaps))
+            if not any(channel[j:j + SILENCE_FRAMES]):
+                return out
+            gap = j
+            while channel[j] == 0:
+                j += 1
+            gaps += j - gap
+            first = j
             continue
-        error = sum((channel[at + i] - probe[i]) ** 2 for i in range(0, len(probe), 4))
-        if best_error is None or error < best_error:
-            best, best_error = at, error
-    return None if best is None else start + best
+        j += 1
+    out.append((first, j, gaps))
+    return out
 
 
-def level_db(samples, sound, at):
-    """How loud the recording is where the sound plays, against the sound at its header volume."""
-    heard = rms(left(samples, at, at + len(sound)))
-    wanted = rms(sound)
-    return 20 * math.log10(max(heard, 1e-9) / wanted)
+def heard_sound(samples, sound, at):
+    """The first stretch of the sound heard whole (without a dropout) from frame `at` that
+    follows the sound's shape for at least two blocks, paired with the part of the sound it
+    plays: the server kept (a delay of up to the silences before it) or dropped (no delay) what
+    came late, and the stretch's shape tells which. Returns the samples heard, the sound's
+    samples they stand for, and the frame after the sound's last heard."""
+    channel = left(samples, at, at + 2 * len(sound) + RATE)
+    parts = stretches(channel, sound)
+    best = ([], [])
+    for first, last, gaps in parts:
+        heard, wanted = aligned(channel, sound, first, last, gaps)
+        if len(heard) >= 2 * BLOCK_FRAMES:
+            return heard, wanted, at + parts[-1][1]
+        best = max(best, (heard, wanted), key=lambda pair: len(pair[0]))
+    return best[0], best[1], at + parts[-1][1]
+
+
+def aligned(channel, sound, first, last, gaps):
+    """A stretch of the channel and the part of the sound it plays, as far as it follows the
+    sound's shape: a server catching up may also skip what came late without a silence."""
+    probe = range(first, min(last, first + 1024), 2)
+    def likeness(offset):
+        where = [j for j in probe if 0 <= j - offset < len(sound)]
+        return match([channel[j] for j in where], [sound[j - offset] for j in where])
+    # `at` itself may lie a few ms late, when the sound's head was cut short.
+    offset = max(range(max(-SLACK_FRAMES, first - len(sound) + 1),
+                       min(first, gaps + DROPOUT_FRAMES) + 1), key=likeness)
+    end = min(last, len(sound) + offset)
+    for block in range(first, end, BLOCK_FRAMES):
+        if match(channel[block:block + BLOCK_FRAMES],
+                 sound[block - offset:block - offset + BLOCK_FRAMES]) < SAME_SHAPE:
+            end = block
+            break
+    return channel[first:end], sound[first - offset:end - offset]
+
+
+def level_db(heard, wanted):
+    """How loud the heard samples are against the sound's at its header volume."""
+    return 20 * math.log10(max(rms(heard), 1e-9) / max(rms(wanted), 1e-9))
 
 
 def scratch(prefix):
