@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zandrel {
 
@@ -59,5 +60,9 @@ class RegularFile {
 // than that (it may have grown since the open) or a read fails; `error` then holds errno, or 0
 // for a file over the limit.
 bool ReadAll(const RegularFile& file, std::size_t limit, std::string& text, int& error);
+
+// Writes the whole text to a descriptor, going on after short writes and interruptions. False
+// when a write fails; errno tells why.
+bool WriteAll(int fd, std::string_view text);
 
 }  // namespace zandrel

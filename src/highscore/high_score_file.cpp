@@ -119,16 +119,6 @@ std::string FileText(const HighScoreTable& table) {
   return text;
 }
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 std::string TemporaryName(int k) {
   return k == 0 ? "highscr.$$$" : "highscr." + std::to_string(k) + ".$$$";
 }

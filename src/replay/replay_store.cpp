@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "game/high_score_ranks.h"
+#include "game/regular_file.h"
 #include "replay_file.h"
 
 namespace zandrel {
@@ -57,13 +58,7 @@ fs::path WriteTemporary(const fs::path& directory, const std::string& text) {
   const mode_t mask = umask(0);
   umask(mask);
   if (fchmod(fd, 0666 & ~mask) != 0) Abandon(fd, path, "cannot write " + path);
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) Abandon(fd, path, "cannot write " + path);
-    written += static_cast<std::size_t>(n);
-  }
+  if (!WriteAll(fd, text)) Abandon(fd, path, "cannot write " + path);
   if (fsync(fd) != 0) Abandon(fd, path, "cannot write " + path);
   if (close(fd) != 0) Abandon(-1, path, "cannot write " + path);
   return path;
