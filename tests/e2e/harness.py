@@ -278,12 +278,13 @@ class Session:
         return wait_until(full, timeout)
 
     def message_box(self, timeout=10):
-        """A small Zandrel window: an error or information box (the main window is never
-        smaller than its first size, 792 x 574)."""
+        """A low Zandrel window: an error or information box (the main window is never lower
+        than its first size, 792 x 574). Only the height tells: a box that names a long path is
+        as wide as the path."""
         def small():
             for w in self.game_windows():
                 g = self.x.geometry(w)
-                if g[2] < 700 and g[3] < 450:
+                if g[3] < 450:
                     return w
             return None
         return wait_until(small, timeout)
