@@ -125,7 +125,8 @@ std::vector<std::uint8_t> ConvertWithSdl(const SoundHeader& h, SDL_AudioFormat f
   return block;
 }
 
-// The frames of a sound, whole or read as it plays, counted in those of the device.
+// The whole frames in `bytes` of a sound's samples. A sound the device cannot play, or longer than
+// any of the game's, is refused before anything is allocated for it.
 std::size_t UsableFrames(const SoundHeader& h, std::size_t bytes) {
   const SDL_AudioFormat format = SourceFormat(h);
   const std::size_t frames = bytes / std::max(1, +h.blockAlign);
