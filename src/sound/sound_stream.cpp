@@ -1,5 +1,7 @@
 #include "sound_stream.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -35,6 +37,7 @@ SoundStream::SoundStream(const SoundHeader& header, std::size_t frameCount, Samp
     ReadChunk(chunk, head.data() + chunk * kChunkBytes);
   }
   for (Slot& slot : ring) slot.frames = std::make_unique<std::uint8_t[]>(kChunkBytes);
+  sem_init(&wakes, 0, 1);
   reader = std::thread([this] { Run(); });
 }
 
@@ -42,6 +45,7 @@ SoundStream::~SoundStream() {
   stopping.store(true);
   Wake();
   reader.join();
+  sem_destroy(&wakes);
 }
 
 SoundStream::Lent SoundStream::Lend(std::size_t position, std::size_t count, bool looping,
@@ -50,8 +54,8 @@ SoundStream::Lent SoundStream::Lend(std::size_t position, std::size_t count, boo
   const std::uint64_t now = clock.load(std::memory_order_relaxed) + count;
   clock.store(now, std::memory_order_relaxed);
   cue.store(CueOf(position, looping), std::memory_order_relaxed);
-  if (chunk != lastChunk) {
-    lastChunk = chunk;
+  if (chunk < wokeAt || chunk >= wokeAt + kWakeChunks) {
+    wokeAt = chunk;
     Wake();
   }
   if (!borrow) return {nullptr, count};
@@ -87,15 +91,19 @@ bool SoundStream::Settled() const {
 
 void SoundStream::Wake() {
   asked.fetch_add(1, std::memory_order_release);
-  asked.notify_one();
+  sem_post(&wakes);
 }
 
-// Each round reads around where the voice stood when it was asked for.
+// Each round reads around where the voice stood when it was asked for; the wakes posted during a
+// round are all answered by the next.
 void SoundStream::Run() {
-  std::uint32_t seen = 0;
+  pthread_setname_np(pthread_self(), "sound reader");
   for (;;) {
-    asked.wait(seen, std::memory_order_acquire);
-    seen = asked.load(std::memory_order_acquire);
+    while (sem_wait(&wakes) != 0) {
+    }
+    while (sem_trywait(&wakes) == 0) {
+    }
+    const std::uint32_t seen = asked.load(std::memory_order_acquire);
     if (stopping.load()) return;
     const std::uint64_t at = cue.load(std::memory_order_relaxed);
     FillAround(static_cast<std::size_t>(at & ~kLooping), (at & kLooping) != 0);

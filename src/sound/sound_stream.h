@@ -1,5 +1,7 @@
 #pragma once
 
+#include <semaphore.h>
+
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -22,9 +24,12 @@ namespace zandrel {
 class SoundStream {
  public:
   static constexpr std::size_t kChunkFrames = 4096;
-  static constexpr std::size_t kHeadFrames = 4 * kChunkFrames;   // resident from the start
-  static constexpr std::size_t kAheadFrames = 8 * kChunkFrames;  // read before they are mixed
-  static constexpr std::size_t kSlots = 24;                      // chunks the ring holds
+  static constexpr std::size_t kHeadFrames = 4 * kChunkFrames;    // resident from the start
+  static constexpr std::size_t kAheadFrames = 10 * kChunkFrames;  // read before they are mixed
+  static constexpr std::size_t kSlots = 24;                       // chunks the ring holds
+  // The mixing wakes the reader each time it has moved this many chunks on (as often as the
+  // music's device asks for frames), so that the reader reads two chunks a time.
+  static constexpr std::size_t kWakeChunks = 2;
 
   // `header` is a 16-bit sound at the device rate, mono or stereo, `frameCount` frames long, and
   // `read` reads its samples. `left` and `right` are at most 1. The mixing may go back by up to
@@ -90,7 +95,8 @@ class SoundStream {
   std::atomic<std::uint32_t> asked{1};
   std::atomic<std::uint32_t> handled{0};
   std::atomic<bool> stopping{false};
-  std::size_t lastChunk = SIZE_MAX;  // the mixing's
+  sem_t wakes;  // posted without a lock, so the mixing can wake the reader and never wait
+  std::size_t wokeAt = SIZE_MAX;  // the mixing's: the chunk at which it last woke the reader
   std::thread reader;
 };
 
