@@ -218,6 +218,8 @@ SoundVoice StreamVoice(const SoundHeader& h, SampleReader read) {
   const std::size_t frames = UsableFrames(h, static_cast<std::size_t>(h.dataSize));
   const ChannelGains gains = GainsOf(h);
   SoundVoice voice;
+  // The mixing may move a voice back by up to kRewriteFrames behind the furthest it has mixed,
+  // to mix again what the server has not played yet: the stream keeps those frames.
   voice.stream = std::make_unique<SoundStream>(h, frames, std::move(read), gains.left, gains.right,
                                                kRewriteFrames);
   voice.peak = static_cast<int>(std::ceil(kFullScale * std::max(gains.left, gains.right)));

@@ -14,8 +14,6 @@ namespace zandrel {
 inline constexpr int kDeviceRate = 44100;
 inline constexpr int kDeviceChannels = 2;
 inline constexpr std::size_t kFrameBytes = kDeviceChannels * sizeof(std::int16_t);
-// How far the mixing may move a voice back behind the furthest it has mixed, to mix again what
-// the server has not played yet.
 inline constexpr std::size_t kRewriteFrames = 16384;
 
 // What a voice's pan and volume make of each channel's level.
