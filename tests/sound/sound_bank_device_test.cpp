@@ -280,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(AtEachPoint, DeviceLoss,
                            return std::string(info.param.name);
                          });
 
+// The file is rewritten in place: the descriptor the load opened reads what it holds now.
 TEST_F(SoundBankDeviceTest, TheVoicesComeBackFromTheLibraryFileAsItIsNow) {
   bank->PlayLooped(kMusicSlot);
   WriteSoundLibrary(library, {Level(700, 30000), Level(kEffectLevel, kEffectFrames)});
