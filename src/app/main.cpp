@@ -1,5 +1,5 @@
 // The program's entry: reads the command line, then sets up the rooms in the order they need
-// one another (the display's scale before Qt starts, the working
+// one another (the pictures' textures and the display's scale before Qt starts, the working
 // directory's lock, the window, then the controllers and the sound once it has painted its first
 // frame) and runs the event loop.
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "assets/textures_ahead.h"
 #include "desktop/language_choice.h"
 #include "desktop/quit_signals.h"
 #include "desktop/settings_file.h"
@@ -114,6 +115,8 @@ int main(int argc, char* argv[]) {
   if (argc == 2 && std::string_view(argv[1]) == "--probe-audio") return ProbeAudio();
   std::optional<zandrel::Replay> replay;
   if (!ReadReplayArgument(argc, argv, replay)) return 2;
+  // The window's textures and fontconfig's set-up need no display: they run while Qt starts.
+  zandrel::PaintTexturesAhead();
   const std::optional<zandrel::LayoutScale> scale = zandrel::ApplyWindowScale(argc, argv);
   if (!scale) return 2;
   const std::optional<std::string> language = zandrel::LanguageOfRun(argc, argv);

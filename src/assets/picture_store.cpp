@@ -1,5 +1,7 @@
 #include "picture_store.h"
 
+#include <utility>
+
 #include "backdrop_painter.h"
 #include "icon_painter.h"
 #include "key_hint_painter.h"
@@ -9,8 +11,9 @@ namespace zandrel {
 
 namespace {
 
-QPixmap AtRatio(const QImage& image, qreal ratio) {
-  QPixmap pixmap = QPixmap::fromImage(image);
+// The pixmap takes the image's pixels over instead of copying them.
+QPixmap AtRatio(QImage image, qreal ratio) {
+  QPixmap pixmap = QPixmap::fromImage(std::move(image));
   pixmap.setDevicePixelRatio(ratio);
   return pixmap;
 }
@@ -18,9 +21,14 @@ QPixmap AtRatio(const QImage& image, qreal ratio) {
 }  // namespace
 
 PictureStore::PictureStore(qreal devicePixelRatio)
+    : PictureStore(devicePixelRatio, TakeTextures()) {}
+
+PictureStore::PictureStore(qreal devicePixelRatio, Textures textures)
     : ratio(devicePixelRatio),
-      background(AtRatio(PaintBackground(devicePixelRatio), devicePixelRatio)),
-      plate(AtRatio(PaintPlate(devicePixelRatio), devicePixelRatio)),
+      background(AtRatio(
+          PaintBackground(std::move(textures.backdrop), devicePixelRatio, HintDevice::Keyboard),
+          devicePixelRatio)),
+      plate(AtRatio(PaintPlate(std::move(textures.plate), devicePixelRatio), devicePixelRatio)),
       keyHint(AtRatio(PaintKeyHint(devicePixelRatio), devicePixelRatio)),
       icon(QPixmap::fromImage(PaintIcon())) {
   for (int i = 0; i < kPictureCount; ++i) {

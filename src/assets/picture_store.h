@@ -5,11 +5,13 @@
 #include <optional>
 
 #include "game/board.h"
+#include "textures_ahead.h"
 
 namespace zandrel {
 
 // Every picture of the game, drawn once by our own code when the store is made (after the
-// application object exists). Nothing is read from a file. The pictures are drawn at the screen's
+// application object exists; the textures may have been painted ahead). Nothing is read from a
+// file. The pictures are drawn at the screen's
 // real resolution, `devicePixelRatio` device pixels to a layout pixel, and keep their sizes below
 // in layout pixels.
 class PictureStore {
@@ -33,6 +35,8 @@ class PictureStore {
   const PadHints& ForPad();
 
  private:
+  PictureStore(qreal devicePixelRatio, Textures textures);
+
   qreal ratio;
   std::array<QPixmap, kPictureCount> tiles;
   QPixmap background;
