@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <malloc.h>
+
 #include <future>
 
 #include "backdrop_painter.h"
@@ -25,7 +27,10 @@ std::future<Textures>& Ahead() {
 void PaintTexturesAhead() {
   Ahead() = std::async(std::launch::async, [] {
     FcInit();  // Qt calls it again with the first font, then at no cost
-    return PaintTextures();
+    Textures textures = PaintTextures();
+    // The thread's own heap keeps what the noise fields freed; no other thread would use it.
+    malloc_trim(0);
+    return textures;
   });
 }
 
