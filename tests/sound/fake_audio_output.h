@@ -24,6 +24,8 @@ class FakeAudioOutput final : public AudioOutput {
   bool Records() const override { return records; }
   std::string Driver() const override;
   void Cork(std::uint32_t device, bool corked) override;
+  // With `rewrites` set, keeps the bank's call for TakeBack and counts the asks.
+  void Rewrite(std::uint32_t device, Rewind rewind) override;
   void OnLoss(std::function<void()> call) override;
   bool ReportsLoss() const override { return reportsLoss; }
   bool ServerStuck() const override { return stuck; }
@@ -33,6 +35,12 @@ class FakeAudioOutput final : public AudioOutput {
   // Pulls `frames` frames from the one open device of that period, as its thread would; empty
   // when there is none or it is corked.
   std::vector<std::int16_t> Pull(int periodFrames, std::size_t frames);
+  // Takes back up to `frames` of what the one open device of that period has been given, as a
+  // sound server that rewrites would once the bank has asked (0 before); the next Pull mixes
+  // them again. Returns how many it took back.
+  std::size_t TakeBack(int periodFrames, std::size_t frames);
+  // How often the bank has asked for a rewrite.
+  int RewritesAsked();
   void StopServer();
   void StartServer();
   void HoldOneDevice() { oneDevice = true; }
@@ -51,6 +59,7 @@ class FakeAudioOutput final : public AudioOutput {
   bool records = false;
   bool stuck = false;        // a refused open says the server is stuck
   bool reportsLoss = false;  // StopServer tells the bank at once
+  bool rewrites = false;     // Rewrite is heard, not ignored
   // How often the bank has asked whether a device is lost.
   int LostAsked();
   std::string name = "fake";  // the driver it stands for
@@ -59,6 +68,7 @@ class FakeAudioOutput final : public AudioOutput {
   struct Device {
     int period;
     Fill fill;
+    Rewind rewind;
     bool lost = false;
     bool lookedAt = false;
     bool corked = false;
@@ -74,6 +84,7 @@ class FakeAudioOutput final : public AudioOutput {
   bool givenUp = false;
   int held = 0;
   int lostAsked = 0;
+  int rewritesAsked = 0;
   std::function<void()> lost;
   std::condition_variable released;
 };
