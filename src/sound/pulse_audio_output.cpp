@@ -78,6 +78,16 @@ std::size_t UnreadFrames(pa_stream* stream) {
   return std::min(static_cast<std::size_t>(unread - margin), kRewriteFrames);
 }
 
+pa_buffer_attr Attributes(const PulseStreamBuffer& buffer) {
+  pa_buffer_attr attributes{};
+  attributes.maxlength = static_cast<std::uint32_t>(-1);
+  attributes.tlength = buffer.latencyBytes;
+  attributes.prebuf = static_cast<std::uint32_t>(-1);
+  attributes.minreq = buffer.requestBytes;
+  attributes.fragsize = static_cast<std::uint32_t>(-1);
+  return attributes;
+}
+
 pa_proplist* ClientProperties() {
   pa_proplist* properties = pa_proplist_new();
   pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, kApplicationName);
@@ -266,7 +276,10 @@ void PulseAudioOutput::Disconnect() {
   }
 }
 
-// With the loop locked: a playing stream, or nullptr when the server refuses one.
+// With the loop locked: a playing stream, or nullptr when the server refuses one. A stream that
+// writes far ahead starts with a short queue and then takes its long one: PulseAudio plays the
+// first frames of a stream opened with a long queue about that queue late (165 ms for 186 ms),
+// which would hold up a game's start sound.
 pa_stream* PulseAudioOutput::ConnectStream(int periodFrames, Stream& owner) {
   const pa_sample_spec format{PA_SAMPLE_S16NE, kDeviceRate, kDeviceChannels};
   pa_proplist* properties = StreamProperties();
@@ -277,17 +290,19 @@ pa_stream* PulseAudioOutput::ConnectStream(int periodFrames, Stream& owner) {
   pa_stream_set_state_callback(stream, &StreamChanged, this);
   pa_stream_set_write_callback(stream, &WriteStream, &owner);
   const PulseStreamBuffer buffer = PulseStreamBufferFor(periodFrames);
-  pa_buffer_attr attributes{};
-  attributes.maxlength = static_cast<std::uint32_t>(-1);
-  attributes.tlength = buffer.latencyBytes;
-  attributes.prebuf = static_cast<std::uint32_t>(-1);
-  attributes.minreq = buffer.requestBytes;
-  attributes.fragsize = static_cast<std::uint32_t>(-1);
+  const PulseStreamBuffer start = PulseStreamStartFor(periodFrames);
+  pa_buffer_attr attributes = Attributes(start);
   const pa_stream_flags_t flags =
       buffer.adjustLatency ? PA_STREAM_ADJUST_LATENCY : PA_STREAM_NOFLAGS;
   const bool playing =
       pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) >= 0 &&
       Await([stream] { return StreamProgress(stream); });
+  if (playing && start.latencyBytes != buffer.latencyBytes) {
+    attributes = Attributes(buffer);
+    if (pa_operation* done = pa_stream_set_buffer_attr(stream, &attributes, nullptr, nullptr)) {
+      pa_operation_unref(done);
+    }
+  }
   if (playing) return stream;
   pa_stream_set_state_callback(stream, nullptr, nullptr);
   pa_stream_set_write_callback(stream, nullptr, nullptr);

@@ -27,4 +27,11 @@ PulseStreamBuffer PulseStreamBufferFor(int periodFrames) {
   return {ahead, (ahead - 2 * period) / 2 / frame * frame, true};
 }
 
+PulseStreamBuffer PulseStreamStartFor(int periodFrames) {
+  const auto period =
+      static_cast<std::uint32_t>(static_cast<std::size_t>(periodFrames) * kFrameBytes);
+  if (periodFrames > kPromptPeriod) return PulseStreamBufferFor(periodFrames);
+  return {2 * period, period / 2, true};
+}
+
 }  // namespace zandrel

@@ -25,5 +25,8 @@ inline constexpr int kPromptPeriod = 2048;
 
 // The buffer for a device of `periodFrames`, the bank's measure of how late a sound may come.
 PulseStreamBuffer PulseStreamBufferFor(int periodFrames);
+// The buffer a stream is opened with, before it takes the one above: a game's device starts with
+// two periods queued, so that its first frames are heard at once.
+PulseStreamBuffer PulseStreamStartFor(int periodFrames);
 
 }  // namespace zandrel

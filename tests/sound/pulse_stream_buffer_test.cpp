@@ -37,6 +37,19 @@ TEST(PulseStreamBuffer, AGamesDeviceWritesFarAheadAndHoldsTheSinkToItsPeriod) {
   }
 }
 
+// A stream opened with a long queue is first heard after all of it: the game's device opens
+// with two periods, so that the start sound is on time, and then takes its long queue.
+TEST(PulseStreamBuffer, AGamesDeviceStartsWithTwoPeriods) {
+  for (int period : {512, 1024, kPromptPeriod, 4096, 8192}) {
+    const PulseStreamBuffer start = PulseStreamStartFor(period);
+    const PulseStreamBuffer buffer = PulseStreamBufferFor(period);
+    EXPECT_LE(start.latencyBytes, 2 * Bytes(static_cast<std::size_t>(period))) << period;
+    EXPECT_LE(start.latencyBytes, buffer.latencyBytes) << period;
+    EXPECT_EQ(start.adjustLatency, buffer.adjustLatency) << period;
+    EXPECT_GT(start.requestBytes, 0u) << period;
+  }
+}
+
 // The build's periods: the game's effects hold the server to their latency, the music does not;
 // what the music's device queues can all be rewritten too.
 TEST(PulseStreamBuffer, OnlyTheGamesDeviceIsHeldToItsLatency) {

@@ -62,6 +62,17 @@ class SoundBankRewriteTest : public ::testing::Test {
     sounds[SlotIndex(SoundSlot::PlayerFires)] =
         Mono([](std::size_t) { return kShot; }, kShotFrames);
     WriteSoundLibrary(library, sounds);
+    Start();
+  }
+
+  void TearDown() override {
+    bank.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  // A bank playing the music on its idle device, which has been asked for a rewrite once.
+  void Start() {
+    bank.reset();
     auto owned = std::make_unique<FakeAudioOutput>();
     owned->rewrites = true;
     output = owned.get();
@@ -74,11 +85,6 @@ class SoundBankRewriteTest : public ::testing::Test {
     bank->AttachSoundLibrary();
     bank->PlayLooped(SoundSlot::Music);
     ASSERT_TRUE(WaitFor([&] { return output->RewritesAsked() > 0; }));
-  }
-
-  void TearDown() override {
-    bank.reset();
-    std::filesystem::remove_all(dir);
   }
 
   // The left channel of `frames` frames pulled from the device of `period`, a period at a time
@@ -129,8 +135,7 @@ TEST_F(SoundBankRewriteTest, ARequestIsHeardFromTheRewritePointOn) {
   };
   for (const RequestCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const std::vector<int> before = Play(kMusicPeriod);
     ASSERT_EQ(before.size(), static_cast<std::size_t>(kMusicPeriod));
     for (std::size_t i = 0; i < before.size(); ++i) ASSERT_EQ(before[i], MusicAt(i)) << i;
