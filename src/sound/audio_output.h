@@ -46,6 +46,9 @@ class AudioOutput {
   // The most frames of a device the sound server may hold that it has been given and not yet
   // played; 0 where it is not known (about two periods).
   virtual std::size_t HeldFrames(std::uint32_t /*device*/) const { return 0; }
+  // The frames of a device the sound server has been given and not read yet, which it drops when
+  // the device closes; 0 where it cannot tell. May wait on the server, as Open does.
+  virtual std::size_t UnplayedFrames(std::uint32_t /*device*/) { return 0; }
   // Gives the output a call to make (from any thread) when one of its devices may have been lost.
   virtual void OnLoss(std::function<void()> /*lost*/) {}
   // True while the open devices' losses are told through OnLoss; the others are looked at from

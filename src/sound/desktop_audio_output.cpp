@@ -64,6 +64,10 @@ std::size_t DesktopAudioOutput::HeldFrames(std::uint32_t device) const {
   return open.count(device) != 0 ? chosen->HeldFrames(device) : 0;
 }
 
+std::size_t DesktopAudioOutput::UnplayedFrames(std::uint32_t device) {
+  return open.count(device) != 0 ? chosen->UnplayedFrames(device) : 0;
+}
+
 void DesktopAudioOutput::OnLoss(std::function<void()> lost) {
   pulse->OnLoss(lost);
   sdl->OnLoss(std::move(lost));

@@ -67,15 +67,15 @@ void WriteFrames(pa_stream* stream, std::size_t bytes, AudioOutput::Fill& fill,
   }
 }
 
-// The frames of a stream the server has not read yet, less the margin: 0 when it cannot tell.
-std::size_t UnreadFrames(pa_stream* stream) {
+// The frames of a stream the server has not read yet, less `margin`, at most kRewriteFrames: 0
+// when it cannot tell.
+std::size_t UnreadFrames(pa_stream* stream, std::size_t margin) {
   const pa_timing_info* timing = pa_stream_get_timing_info(stream);
   if (timing == nullptr || timing->write_index_corrupt || timing->read_index_corrupt) return 0;
   const std::int64_t unread =
       (timing->write_index - timing->read_index) / static_cast<std::int64_t>(kFrameBytes);
-  const auto margin = static_cast<std::int64_t>(kRewriteMarginFrames);
-  if (unread <= margin) return 0;
-  return std::min(static_cast<std::size_t>(unread - margin), kRewriteFrames);
+  if (unread <= static_cast<std::int64_t>(margin)) return 0;
+  return std::min(static_cast<std::size_t>(unread) - margin, kRewriteFrames);
 }
 
 pa_buffer_attr Attributes(const PulseStreamBuffer& buffer) {
@@ -176,11 +176,38 @@ void PulseAudioOutput::TimingKnown(pa_stream* stream, int success, void* owner) 
   auto& self = *static_cast<Stream*>(owner);
   pa_operation_unref(self.timing);
   self.timing = nullptr;
-  const std::size_t unread = success != 0 && self.rewind ? UnreadFrames(stream) : 0;
+  const std::size_t unread =
+      success != 0 && self.rewind ? UnreadFrames(stream, kRewriteMarginFrames) : 0;
   const std::size_t taken = unread > 0 ? self.rewind(unread) : 0;
   if (taken == 0) return;
   const std::size_t bytes = taken * kFrameBytes;
   WriteFrames(stream, bytes, self.fill, -static_cast<std::int64_t>(bytes));
+}
+
+void PulseAudioOutput::Answered(pa_stream* /*stream*/, int /*success*/, void* output) {
+  pa_threaded_mainloop_signal(static_cast<PulseAudioOutput*>(output)->loop, 0);
+}
+
+std::size_t PulseAudioOutput::UnplayedFrames(std::uint32_t device) {
+  const auto found = streams.find(device);
+  if (found == streams.end()) return 0;
+  pa_stream* stream = found->second->stream;
+  pa_threaded_mainloop_lock(loop);
+  pa_operation* asked = PA_STREAM_IS_GOOD(pa_stream_get_state(stream))
+                            ? pa_stream_update_timing_info(stream, &Answered, this)
+                            : nullptr;
+  const bool answered = asked != nullptr && Await([asked] {
+                          const pa_operation_state_t state = pa_operation_get_state(asked);
+                          if (state == PA_OPERATION_RUNNING) return Progress::Pending;
+                          return state == PA_OPERATION_DONE ? Progress::Done : Progress::Failed;
+                        });
+  if (asked != nullptr) {
+    if (!answered) pa_operation_cancel(asked);
+    pa_operation_unref(asked);
+  }
+  const std::size_t unplayed = answered ? UnreadFrames(stream, 0) : 0;
+  pa_threaded_mainloop_unlock(loop);
+  return unplayed;
 }
 
 PulseAudioOutput::~PulseAudioOutput() {

@@ -43,6 +43,7 @@ class PulseAudioOutput final : public AudioOutput {
   // Asks the server where it reads, then rewrites what it has not read yet but the last few ms.
   void Rewrite(std::uint32_t device, Rewind rewind) override;
   std::size_t HeldFrames(std::uint32_t device) const override;
+  std::size_t UnplayedFrames(std::uint32_t device) override;
   void OnLoss(std::function<void()> call) override;
   bool ReportsLoss() const override { return true; }
   bool ServerStuck() const override { return stuck; }
@@ -61,6 +62,7 @@ class PulseAudioOutput final : public AudioOutput {
   static void StreamChanged(pa_stream* stream, void* output);
   static void WriteStream(pa_stream* stream, std::size_t bytes, void* owner);
   static void TimingKnown(pa_stream* stream, int success, void* owner);
+  static void Answered(pa_stream* stream, int success, void* output);
   void TellLoss();
   bool Await(const std::function<Progress()>& progress);
   bool Connect();

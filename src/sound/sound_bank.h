@@ -23,8 +23,10 @@ extern const int kMusicPeriod;
 extern const int kPlayPeriod;
 
 // How the bank sizes and watches its device. A long period costs the program and the sound
-// server a fraction of a short one's wake-ups, but a request is heard only after up to two
-// periods: the music alone can wait that long, an effect of play cannot.
+// server a fraction of a short one's wake-ups, but where the output cannot rewrite what it holds
+// a request is heard only after up to two periods: the music alone can wait that long, an effect
+// of play cannot. An output that rewrites writes further ahead, and a request is heard about a
+// period after the rewrite.
 struct DeviceTimings {
   int musicPeriod = 4096;                 // frames, while no game runs
   int playPeriod = 1024;                  // frames, during a game
@@ -107,6 +109,7 @@ class SoundBank final : public SoundPlayer {
   AudioOutput::Fill FillFor(std::uint64_t token);
   void MixFor(std::uint64_t token, std::int16_t* out, std::size_t frames);
   void RewriteDevice();
+  void TakeBackUnplayed();
   std::size_t RewindFor(std::uint64_t token, std::size_t frames);
 
   std::unique_ptr<AudioOutput> output;

@@ -107,6 +107,22 @@ void SoundBank::Watch() {
   }
 }
 
+// The closing device's server drops what it has not played yet: the voices go back to where they
+// stood there (as far as the mixing keeps), so that the next device goes on from what was heard,
+// the music after a game from where it was when the last effect had played out.
+// Nothing is taken back of a device that no longer mixes (the music's once a game starts): what
+// it was last given is silence, which the voices never mixed.
+void SoundBank::TakeBackUnplayed() {
+  if (device == 0) return;
+  {
+    std::lock_guard lock(mutex);
+    if (deviceToken != mixingToken) return;
+  }
+  const std::size_t unplayed = output->UnplayedFrames(device);
+  std::lock_guard lock(mutex);
+  if (unplayed > 0 && deviceToken == mixingToken) history.GoBack(unplayed, voices, gains);
+}
+
 void SoundBank::RewriteDevice() {
   if (device == 0 || corked) return;
   output->Rewrite(
@@ -169,6 +185,7 @@ void SoundBank::SwitchDevice(int period) {
     RetryLater();
     return;
   }
+  TakeBackUnplayed();
   HandOver(token, period, next);
   if (device != 0) output->Close(device);
   device = next;

@@ -26,6 +26,8 @@ class FakeAudioOutput final : public AudioOutput {
   void Cork(std::uint32_t device, bool corked) override;
   // With `rewrites` set, keeps the bank's call for TakeBack and counts the asks.
   void Rewrite(std::uint32_t device, Rewind rewind) override;
+  std::size_t HeldFrames(std::uint32_t /*device*/) const override { return heldFrames; }
+  std::size_t UnplayedFrames(std::uint32_t /*device*/) override { return unplayed; }
   void OnLoss(std::function<void()> call) override;
   bool ReportsLoss() const override { return reportsLoss; }
   bool ServerStuck() const override { return stuck; }
@@ -57,9 +59,11 @@ class FakeAudioOutput final : public AudioOutput {
   std::vector<int> SettledPeriods();
 
   bool records = false;
-  bool stuck = false;        // a refused open says the server is stuck
-  bool reportsLoss = false;  // StopServer tells the bank at once
-  bool rewrites = false;     // Rewrite is heard, not ignored
+  bool stuck = false;          // a refused open says the server is stuck
+  bool reportsLoss = false;    // StopServer tells the bank at once
+  bool rewrites = false;       // Rewrite is heard, not ignored
+  std::size_t heldFrames = 0;  // what the server is said to hold of a device
+  std::size_t unplayed = 0;    // what it is said not to have played yet
   // How often the bank has asked whether a device is lost.
   int LostAsked();
   std::string name = "fake";  // the driver it stands for

@@ -196,5 +196,20 @@ TEST_F(SoundBankRewriteTest, ADeviceTakesBackOnlyWhatItMixed) {
   EXPECT_EQ(output->TakeBack(kPlayPeriod, kRewriteFrames), 1000u);
 }
 
+// A closing device's server drops what it has not played yet: the music that plays on when a game
+// ends goes on on the music's device from where it was heard, not from where it was mixed.
+TEST_F(SoundBankRewriteTest, TheNextDeviceGoesOnFromWhatTheClosingOneHadPlayed) {
+  bank->SetGameRunning(true);
+  ASSERT_TRUE(WaitFor([&] { return output->OpenPeriods() == std::vector<int>{kPlayPeriod}; }));
+  ASSERT_EQ(Play(kMusicPeriod, kPlayPeriod).back(), MusicAt(kMusicPeriod - 1));
+  output->unplayed = 1000;
+  bank->SetGameRunning(false);
+  ASSERT_TRUE(WaitFor([&] { return output->OpenPeriods() == std::vector<int>{kMusicPeriod}; }));
+  const std::vector<int> next = Play(16);
+  ASSERT_EQ(next.size(), 16u);
+  // Back to a block's start: the newest three blocks of 256 frames.
+  for (std::size_t i = 0; i < next.size(); ++i) EXPECT_EQ(next[i], MusicAt(kMusicPeriod - 768 + i));
+}
+
 }  // namespace
 }  // namespace zandrel
