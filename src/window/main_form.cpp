@@ -101,7 +101,15 @@ bool TMainForm::event(QEvent* event) {
 // Every event of the program passes here: the keys, and the native window's reports of its
 // exposure (it is made anew when the window changes between full screen and a framed window).
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Expose && watched == windowHandle()) SyncTimers();
+  if (event->type() == QEvent::Expose && watched == windowHandle()) {
+    SyncTimers();
+    // Without a window manager no window is ever activated, so the first exposure starts up
+    // too. Not the show: a window manager or compositor still taking the new window over drops a
+    // request for the full screen made before the window is on the screen.
+    if (!startedUp && windowHandle()->isExposed()) {
+      QTimer::singleShot(0, this, [this] { StartUp(); });
+    }
+  }
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (!key->isAutoRepeat()) {
@@ -117,12 +125,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 void TMainForm::PauseForAbsence() {
   if (watched) return;
   Guarded([this] { recorder.PauseIfPlaying(*game); });
-}
-
-// Without a window manager no window is ever activated, so the first show starts up too.
-void TMainForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  QTimer::singleShot(0, this, [this] { StartUp(); });
 }
 
 void TMainForm::StartUp() {
