@@ -1,6 +1,7 @@
 // The program's entry: reads the command line, then sets up the rooms in the order they need
-// one another (the display's scale before Qt starts, the working directory's lock, the
-// controllers before the sound, the window last) and runs the event loop.
+// one another (the pictures' textures and the display's scale before Qt starts, the working
+// directory's lock, the window, then the controllers and the sound once it has painted its first
+// frame) and runs the event loop.
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "assets/textures_ahead.h"
 #include "desktop/language_choice.h"
 #include "desktop/quit_signals.h"
 #include "desktop/settings_file.h"
@@ -46,13 +48,16 @@ zandrel::DeviceStart SoundStart() {
                                                                 : zandrel::DeviceStart::Required;
 }
 
-// Opens the sound bank's device once the window has painted its first frame, so that the window
-// never waits on a sound server. Without a device the game ends with the box, as it would have
-// before the window showed.
-class SoundStarter final : public QObject {
+// What the first frame does not need waits until the window has painted it: the controllers'
+// set-up, then the sound bank's device, in that order, as SDL's set-up is not thread-safe and the
+// sound may set up its device on a thread of its own. The window never waits on a sound server.
+// Without a device the game ends with the box, as it would have before the window showed.
+class FirstFrameStarter final : public QObject {
  public:
-  SoundStarter(QWidget& window, zandrel::SoundBank& sound) : sound(sound) {
-    window.installEventFilter(this);
+  FirstFrameStarter(zandrel::TMainForm& form, std::optional<zandrel::GamePad>& gamePad,
+                    zandrel::SoundBank& sound)
+      : form(form), gamePad(gamePad), sound(sound) {
+    form.installEventFilter(this);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -65,6 +70,8 @@ class SoundStarter final : public QObject {
 
  private:
   void Start() {
+    gamePad.emplace();
+    gamePad->Connect(form);
     try {
       sound.Start(SoundStart());
     } catch (const std::exception& e) {
@@ -73,6 +80,8 @@ class SoundStarter final : public QObject {
     }
   }
 
+  zandrel::TMainForm& form;
+  std::optional<zandrel::GamePad>& gamePad;
   zandrel::SoundBank& sound;
 };
 
@@ -106,6 +115,8 @@ int main(int argc, char* argv[]) {
   if (argc == 2 && std::string_view(argv[1]) == "--probe-audio") return ProbeAudio();
   std::optional<zandrel::Replay> replay;
   if (!ReadReplayArgument(argc, argv, replay)) return 2;
+  // The window's textures and fontconfig's set-up need no display: they run while Qt starts.
+  zandrel::PaintTexturesAhead();
   const std::optional<zandrel::LayoutScale> scale = zandrel::ApplyWindowScale(argc, argv);
   if (!scale) return 2;
   const std::optional<std::string> language = zandrel::LanguageOfRun(argc, argv);
@@ -134,9 +145,8 @@ int main(int argc, char* argv[]) {
     QApplication::quit();
   });
 
-  // SDL's set-up is not thread-safe: the controllers' part of it comes before the sound, which
-  // may set up its device on a thread of its own. Declared first, it is also shut down last.
-  zandrel::GamePad gamePad;
+  // Declared before the sound, the controllers are shut down after it.
+  std::optional<zandrel::GamePad> gamePad;
 
   zandrel::SoundBank sound(nullptr, zandrel::DeviceTimings{}, zandrel::DeviceStart::Deferred);
   std::unique_ptr<zandrel::RandomSource> random;
@@ -144,7 +154,7 @@ int main(int argc, char* argv[]) {
     random =
         std::make_unique<zandrel::SeededRandom>(zandrel::SeededRandom::FromState(replay->random));
   zandrel::TMainForm mainForm(sound, ".", std::move(random));
-  SoundStarter soundStarter(mainForm, sound);
+  FirstFrameStarter firstFrameStarter(mainForm, gamePad, sound);
   mainForm.FollowLayoutScale(*scale);
   form = &mainForm;
   if (replay) {
@@ -155,6 +165,5 @@ int main(int argc, char* argv[]) {
     mainForm.RecordReplaysIn("replays");
   }
   mainForm.show();
-  gamePad.Connect(mainForm);
   return application.exec();
 }

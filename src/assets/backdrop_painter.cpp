@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "menu_layout.h"
 #include "pad_glyphs.h"
@@ -195,13 +196,25 @@ void DrawTitle(QPainter& p) {
 
 }  // namespace
 
-// The cloudy texture is drawn at one pixel to a unit and enlarged; the recess, the name and the
-// buttons are drawn at the real resolution, so that their edges and letters stay sharp.
-QImage PaintBackground(qreal scale, HintDevice device) {
+QImage BackdropTexture() {
   std::vector<float> field = ValueNoise(0x5a4d72).Fbm(kWidth, kHeight, 160.0f, 6);
   Vignette(field);
-  QImage image = Enlarged(
-      Colourise(field, kWidth, kHeight, QColor(34, 3, 6), QColor(122, 22, 18), 2.2f), scale);
+  return Colourise(field, kWidth, kHeight, QColor(34, 3, 6), QColor(122, 22, 18), 2.2f);
+}
+
+QImage PlateTexture() {
+  return TextureImage(kPlateSize.width(), kPlateSize.height(), 0x17c3e9, 90.0f, QColor(48, 7, 8),
+                      QColor(96, 18, 16), 1.8f);
+}
+
+QImage PaintBackground(qreal scale, HintDevice device) {
+  return PaintBackground(BackdropTexture(), scale, device);
+}
+
+// The cloudy texture is drawn at one pixel to a unit and enlarged; the recess, the name and the
+// buttons are drawn at the real resolution, so that their edges and letters stay sharp.
+QImage PaintBackground(QImage texture, qreal scale, HintDevice device) {
+  QImage image = Enlarged(std::move(texture), scale);
   DrawRecess(image, scale);
   QPainter p(&image);
   p.scale(scale, scale);
@@ -213,11 +226,14 @@ QImage PaintBackground(qreal scale, HintDevice device) {
 }
 
 QImage PaintPlate(qreal scale) {
+  return PaintPlate(PlateTexture(), scale);
+}
+
+QImage PaintPlate(QImage texture, qreal scale) {
   constexpr int w = kPlateSize.width();
   constexpr int h = kPlateSize.height();
   constexpr int frame = 12;
-  QImage image = Enlarged(
-      TextureImage(w, h, 0x17c3e9, 90.0f, QColor(48, 7, 8), QColor(96, 18, 16), 1.8f), scale);
+  QImage image = Enlarged(std::move(texture), scale);
   // The frame is the same texture, darker, raised at its outer edge and stepping down into the
   // plate at its inner edge.
   const QColor shade(0, 0, 0, 140);

@@ -51,7 +51,7 @@ QRect Scaled(const QRect& r, qreal scale) {
                QPoint(at(r.left() + r.width()) - 1, at(r.top() + r.height()) - 1));
 }
 
-QImage Enlarged(const QImage& image, qreal scale) {
+QImage Enlarged(QImage image, qreal scale) {
   if (scale == 1) return image;
   const QSize size(static_cast<int>(std::lround(image.width() * scale)),
                    static_cast<int>(std::lround(image.height() * scale)));

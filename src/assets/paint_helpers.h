@@ -25,7 +25,7 @@ void DrawBevel(QImage& image, const QRect& r, const QColor& light, const QColor&
 QRect Scaled(const QRect& r, qreal scale);
 
 // A picture drawn at one pixel to a unit, enlarged smoothly to `scale`: for soft textures only.
-QImage Enlarged(const QImage& image, qreal scale);
+QImage Enlarged(QImage image, qreal scale);
 
 // Lays `colour`, translucent or not, over the pixels of `r` in an RGB32 image. Cheaper than a
 // painter for the long thin strips of bevels and shadows.

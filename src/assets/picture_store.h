@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <array>
 #include <optional>
 
 #include "game/board.h"
+#include "textures_ahead.h"
 
 namespace zandrel {
 
 // Every picture of the game, drawn once by our own code when the store is made (after the
-// application object exists). Nothing is read from a file. The pictures are drawn at the screen's
+// application object exists; the textures may have been painted ahead). Nothing is read from a
+// file. The pictures are drawn at the screen's
 // real resolution, `devicePixelRatio` device pixels to a layout pixel, and keep their sizes below
 // in layout pixels.
 class PictureStore {
@@ -21,6 +24,10 @@ class PictureStore {
   const QPixmap& Plate() const { return plate; }            // 400 × 281, the panel plate
   const QPixmap& KeyHint() const { return keyHint; }        // 69 × 76
   const QPixmap& Icon() const { return icon; }              // 32 × 32, 16 colours
+  // The window's icon: the emblem at 32 × 32, and the desktop icon drawn at each larger size a
+  // task switcher or dock asks for (Qt hands an X11 window none above 128), not the emblem
+  // blown up.
+  QIcon WindowIcon() const;
 
   // The pictures whose hints name the controller's buttons instead of keys: the backdrop, the
   // key hint and the pause label's caption (103 × 24, transparent). They are drawn the first
@@ -33,12 +40,15 @@ class PictureStore {
   const PadHints& ForPad();
 
  private:
+  PictureStore(qreal devicePixelRatio, Textures textures);
+
   qreal ratio;
   std::array<QPixmap, kPictureCount> tiles;
   QPixmap background;
   QPixmap plate;
   QPixmap keyHint;
   QPixmap icon;
+  std::array<QPixmap, 3> desktopIcons;  // 48, 64 and 128 pixels
   std::optional<PadHints> padHints;
 };
 

@@ -1,10 +1,8 @@
-#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <optional>
 
 #include "app_fonts.h"
-#include "assets/desktop_icon.h"
 #include "assets/menu_layout.h"
 #include "bar_gauge.h"
 #include "board_view.h"
@@ -126,14 +124,6 @@ QListWidget* HighScoreList(QWidget* parent) {
   return list;
 }
 
-// The window's own 32-pixel emblem, and the desktop icon at the larger sizes a task switcher or
-// dock asks an X11 window for (Qt hands an X11 window none above 128).
-QIcon WindowIcon(const QPixmap& emblem) {
-  QIcon icon(emblem);
-  for (const int size : {48, 64, 128}) icon.addPixmap(QPixmap::fromImage(PaintDesktopIcon(size)));
-  return icon;
-}
-
 const char kPauseCaption[] = QT_TRANSLATE_NOOP("zandrel::TMainForm", "Pause (P)");
 
 }  // namespace
@@ -142,7 +132,7 @@ void TMainForm::BuildWindow() {
   setObjectName("MainForm");
   setWindowTitle("Zandrel");
   setWindowFlag(Qt::FramelessWindowHint);
-  setWindowIcon(WindowIcon(pictures.Icon()));
+  setWindowIcon(pictures.WindowIcon());
   SetColor(this, QPalette::Window, Qt::black);
   setAutoFillBackground(true);
   setFont(Sans(11));

@@ -386,6 +386,22 @@ TEST_F(PictureStoreTest, DrawsTheSamePicturesEveryTime) {
   EXPECT_EQ(again.Icon().toImage(), store->Icon().toImage());
 }
 
+// The textures painted ahead on their own thread, and those painted in place once they are
+// taken, give the very pictures a store paints by itself, at every scale.
+TEST_F(PictureStoreTest, TexturesPaintedAheadGiveTheSamePictures) {
+  for (const qreal ratio : {1.0, 1.5}) {
+    SCOPED_TRACE(ratio);
+    const PictureStore inPlace(ratio);
+    PaintTexturesAhead();
+    const PictureStore ahead(ratio);
+    const PictureStore afterThem(ratio);
+    for (const PictureStore* other : {&ahead, &afterThem}) {
+      EXPECT_EQ(other->Background().toImage(), inPlace.Background().toImage());
+      EXPECT_EQ(other->Plate().toImage(), inPlace.Plate().toImage());
+    }
+  }
+}
+
 // On a scaled screen every picture is drawn at the device's pixels and keeps its size in layout
 // pixels: nothing is stretched when it is shown.
 TEST_F(PictureStoreTest, AScaledStoreDrawsAtTheRealResolution) {
