@@ -65,13 +65,7 @@ BoardView::PopupLook BoardView::LookOf(const ScorePopup& popup) {
 
 void BoardView::Sync() {
   if (game == nullptr) return;
-  for (int i = 1; i <= kCellCount; ++i) {
-    const Cell& cell = game->board.CellAt(i);
-    Cell& drawn = drawnCells[i - 1];
-    if (cell.shown == drawn.shown && (!cell.shown || cell.picture == drawn.picture)) continue;
-    drawn = cell;
-    update(LeftOf(i), TopOf(i), kCellSize, kCellSize);
-  }
+  SyncCells();
   if (!SameSprite(game->f1, drawnSprite)) {
     if (drawnSprite.shown) update(SpriteRect(drawnSprite));
     if (game->f1.shown) update(SpriteRect(game->f1));
