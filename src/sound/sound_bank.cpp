@@ -37,7 +37,6 @@ float VolumeGain(int percent) {
 void SoundBank::LoadSoundLibrary(const std::string& fileName) {
   std::lock_guard lock(libraryMutex);
   library.LoadSoundLibrary(fileName);
-  samplesReleased = false;
 }
 
 void SoundBank::AttachSoundLibrary() {
@@ -49,6 +48,7 @@ void SoundBank::AttachSoundLibrary() {
   built.clear();
   built = BuildVoices();
   std::lock_guard lock(mutex);
+  history.Reserve(built.size());
   gains.assign(built.size(), GainRamp{});
   for (std::size_t i = 0; i < built.size(); ++i) {
     built[i].muted = i < mutedSlots.size() && mutedSlots[i];
@@ -71,10 +71,29 @@ void SoundBank::SetVolumes(int musicPercent, int effectsPercent) {
       gains[i].target = TargetGain(i);
       if (!voices[i].playing) gains[i].Settle();
     }
-    if (!deviceCorked || !MustPlay()) return;
-    woken = true;
+    if (!WakeForChange()) return;
   }
   wake.notify_one();
+}
+
+bool SoundBank::ReadAhead() {
+  std::lock_guard lock(mutex);
+  return std::all_of(voices.begin(), voices.end(), [](const SoundVoice& voice) {
+    return !voice.stream || voice.stream->Settled();
+  });
+}
+
+// With the voices locked, once a request has changed them: a corked device that now has
+// something to play is uncorked, and one that plays rewrites what it holds, so that the change is
+// heard at once. Only the watcher talks to the output; the request only wakes it.
+bool SoundBank::WakeForChange() {
+  if (!deviceCorked) {
+    rewriteWanted = true;
+    return true;
+  }
+  if (!MustPlay()) return false;
+  woken = true;
+  return true;
 }
 
 float SoundBank::TargetGain(std::size_t slot) const {
@@ -82,22 +101,24 @@ float SoundBank::TargetGain(std::size_t slot) const {
   return VolumeGain(music ? musicVolume : effectsVolume);
 }
 
-// A library read from a file hands each sound's samples to its voice as the voice is built, so
-// that no sound is held twice for longer than its own conversion; building again reads the file.
-// Every voice holds its whole sound (the music is 4 MB), so the mixing never reads a file.
+// A library read from a file hands each short sound's samples to its voice as the voice is
+// built, so that no sound is held twice for longer than its own conversion; building again reads
+// them through the descriptor the load opened. A long sound left in the file (the music, 4 MB)
+// is read ahead as it plays by its voice's own reader, so the mixing never reads a file.
 std::vector<SoundVoice> SoundBank::BuildVoices() {
   std::lock_guard lock(libraryMutex);
-  if (samplesReleased && !library.FileName().empty()) {
-    library.LoadSoundLibrary(std::string(library.FileName()));
-  }
   const bool fromFile = !library.FileName().empty();
-  samplesReleased = fromFile;
   std::vector<SoundVoice> built;
   try {
     built.reserve(library.Count());
     for (std::size_t i = 0; i < library.Count(); ++i) {
       const LibrarySound& sound = library.Sound(i);
-      built.push_back(BuildVoice(sound.header, fromFile ? library.TakeSamples(i) : sound.samples));
+      if (library.LeftInFile(i) && StreamsFromFile(sound.header)) {
+        built.push_back(StreamVoice(sound.header, library.ReaderOf(i)));
+      } else {
+        built.push_back(
+            BuildVoice(sound.header, fromFile ? library.TakeSamples(i) : sound.samples));
+      }
     }
   } catch (const std::bad_alloc&) {
     throw MessageError(MessageId::NoMemoryForBuffers);
@@ -121,7 +142,6 @@ void SoundBank::SetMuted(SoundSlot slot, bool muted) {
   Handle(SlotIndex(slot), muted ? Request::Mute : Request::Unmute);
 }
 
-// A sound that starts on a corked device wakes the watcher to uncork it.
 void SoundBank::Handle(int slot, Request request) {
   {
     std::lock_guard lock(mutex);
@@ -129,8 +149,7 @@ void SoundBank::Handle(int slot, Request request) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
     CatchUpWhileCorked(std::chrono::steady_clock::now());
     Apply(static_cast<std::size_t>(slot), request);
-    if (!deviceCorked || !MustPlay()) return;
-    woken = true;
+    if (!WakeForChange()) return;
   }
   wake.notify_one();
 }
@@ -142,13 +161,16 @@ void SoundBank::Apply(std::size_t slot, Request request) {
       voice.position = 0;
       voice.looping = false;
       voice.playing = true;
+      history.Play(slot, true);
       break;
     case Request::Looped:
       voice.looping = true;
       voice.playing = true;
+      history.Play(slot, false);
       break;
     case Request::Stop:
       voice.playing = false;
+      history.Stop(slot);
       break;
     case Request::Mute:
     case Request::Unmute:
@@ -159,10 +181,22 @@ void SoundBank::Apply(std::size_t slot, Request request) {
   }
 }
 
+// In blocks, each kept in the history before it is mixed, so that the mixing can go back to any
+// block's start.
+void SoundBank::Mix(std::int16_t* out, std::size_t frames) {
+  while (frames > 0) {
+    const std::size_t block = std::min(frames, VoiceHistory::kBlockFrames);
+    history.Keep(voices, gains, block);
+    MixBlock(out, block);
+    out += block * kDeviceChannels;
+    frames -= block;
+  }
+}
+
 // A voice's peak bounds what it adds, so the limiter runs only when the voices that sound could
 // together pass its knee; a voice that sounds alone below the knee at its full level is copied
 // straight out.
-void SoundBank::Mix(std::int16_t* out, std::size_t frames) {
+void SoundBank::MixBlock(std::int16_t* out, std::size_t frames) {
   SoundVoice* alone = nullptr;
   int sounding = 0;
   int peaks = 0;
