@@ -84,6 +84,35 @@ void BM_RepaintTwoFarCells(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintTwoFarCells)->Unit(benchmark::kMicrosecond);
 
+// What the view does after every handler: compare the board with what it drew and ask for the
+// changed squares. An idle step or a tick changes a cell or two; the baseline changes them all.
+void SyncBoard(benchmark::State& state, int changedCells) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  SilentSound sound;
+  TMainForm form(sound, dir.path().toStdString(), std::make_unique<SeededRandom>(7));
+  Board& board = form.Model().board;
+  auto* view = form.findChild<BoardView*>("PanelSpel");
+  bool shown = false;
+  for (auto _ : state) {
+    shown = !shown;
+    for (int i = kCellCount; i > kCellCount - changedCells; --i) {
+      shown ? board.Show(i) : board.Hide(i);
+    }
+    view->Sync();
+  }
+}
+
+void BM_SyncEveryCellChanged(benchmark::State& state) {
+  SyncBoard(state, kCellCount);
+}
+BENCHMARK(BM_SyncEveryCellChanged)->Unit(benchmark::kMicrosecond);
+
+void BM_SyncOneCellChanged(benchmark::State& state) {
+  SyncBoard(state, 1);
+}
+BENCHMARK(BM_SyncOneCellChanged)->Unit(benchmark::kMicrosecond);
+
 // Runs a real game for ten seconds and measures the time between game ticks.
 void BM_TickPeriod(benchmark::State& state) {
   EnsureApplication();

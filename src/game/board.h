@@ -131,6 +131,8 @@ class Board {
   bool Shown(int i) const { return at(i).shown; }
   Picture PictureAt(int i) const { return at(i).picture; }
   const Cell& CellAt(int i) const { return at(i); }
+  // All cells in index order, row after row: a view compares them with what it drew.
+  const std::array<Cell, kCellCount>& Cells() const { return cells; }
 
   void Show(int i) { at(i).shown = true; }
   void Show(int i, Picture p) { at(i) = Cell{true, p}; }

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
+#include <type_traits>
 
 #include "assets/picture_store.h"
 #include "colours.h"
@@ -22,6 +24,13 @@ QRect SpriteRect(const PlayerSprite& sprite) {
   return {sprite.left, sprite.top, kCellSize, kCellSize};
 }
 
+// Rows are compared byte for byte, so a cell must have no padding and one representation per value.
+static_assert(std::has_unique_object_representations_v<Cell>);
+
+bool LooksTheSame(const Cell& a, const Cell& b) {
+  return a.shown == b.shown && (!a.shown || a.picture == b.picture);
+}
+
 bool SameSprite(const PlayerSprite& a, const PlayerSprite& b) {
   return a.left == b.left && a.top == b.top && a.picture == b.picture && a.shown == b.shown;
 }
@@ -37,7 +46,7 @@ BoardView::BoardView(const PictureStore& pictures, QWidget* parent)
 void BoardView::Bind(const Game& model, const ScorePopup& scorePopup) {
   game = &model;
   popup = &scorePopup;
-  for (int i = 1; i <= kCellCount; ++i) drawnCells[i - 1] = game->board.CellAt(i);
+  drawnCells = game->board.Cells();
   drawnSprite = game->f1;
   drawnPopup = LookOf(*popup);
   update();
@@ -56,13 +65,7 @@ BoardView::PopupLook BoardView::LookOf(const ScorePopup& popup) {
 
 void BoardView::Sync() {
   if (game == nullptr) return;
-  for (int i = 1; i <= kCellCount; ++i) {
-    const Cell& cell = game->board.CellAt(i);
-    Cell& drawn = drawnCells[i - 1];
-    if (cell.shown == drawn.shown && (!cell.shown || cell.picture == drawn.picture)) continue;
-    drawn = cell;
-    update(LeftOf(i), TopOf(i), kCellSize, kCellSize);
-  }
+  SyncCells();
   if (!SameSprite(game->f1, drawnSprite)) {
     if (drawnSprite.shown) update(SpriteRect(drawnSprite));
     if (game->f1.shown) update(SpriteRect(game->f1));
@@ -73,6 +76,22 @@ void BoardView::Sync() {
     update(drawnPopup.rect);
     update(look.rect);
     drawnPopup = look;
+  }
+}
+
+// A tick changes a cell or two: a row equal to the one drawn, byte for byte, is passed over
+// whole, and only a changed row is walked cell by cell. A hidden cell's new picture is kept
+// without a repaint, so that its row compares equal again.
+void BoardView::SyncCells() {
+  const std::array<Cell, kCellCount>& cells = game->board.Cells();
+  for (int row = 0; row < kRows; ++row) {
+    const int first = CellIndexAt(row, 0) - 1;
+    if (std::memcmp(&cells[first], &drawnCells[first], kColumns * sizeof(Cell)) == 0) continue;
+    for (int index = first; index < first + kColumns; ++index) {
+      const bool repaint = !LooksTheSame(cells[index], drawnCells[index]);
+      drawnCells[index] = cells[index];
+      if (repaint) update(LeftOf(index + 1), TopOf(index + 1), kCellSize, kCellSize);
+    }
   }
 }
 

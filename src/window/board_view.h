@@ -44,6 +44,7 @@ class BoardView : public QWidget {
     bool operator==(const PopupLook&) const = default;
   };
   static PopupLook LookOf(const ScorePopup& popup);
+  void SyncCells();
   void PaintArea(QPainter& painter, const QRect& area);
   void PaintCells(QPainter& painter, const QRect& area) const;
 

@@ -424,10 +424,15 @@ void TMainForm::SyncView() {
 }
 
 void TMainForm::SyncSidePanel() {
-  const QString score = QString::number(game->state.score);
-  if (point->text() != score) point->setText(score);
-  const QString level = QString::number(game->state.level);
-  if (levelText->text() != level) levelText->setText(level);
+  // Compared as numbers: the texts are only made when they change, not at every tick.
+  if (shownScore != game->state.score) {
+    shownScore = game->state.score;
+    point->setText(QString::number(game->state.score));
+  }
+  if (shownLevel != game->state.level) {
+    shownLevel = game->state.level;
+    levelText->setText(QString::number(game->state.level));
+  }
   gauge->SetValue(game->gauge.Progress());
   gaugeAm->SetValue(game->gaugeAm.Progress());
   gaugeAm->SetForeColor(game->gaugeAmColor == GaugeColor::Yellow ? kYellow : kOlive);

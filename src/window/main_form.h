@@ -265,6 +265,8 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   QLabel* levelText = nullptr;
   BarGauge* gauge = nullptr;
   BarGauge* gaugeAm = nullptr;
+  std::optional<std::int32_t> shownScore;  // what point and levelText show
+  std::optional<std::int32_t> shownLevel;
 
   ScreenSaverInhibit screenSaver;  // off while the game tick runs
   HintDevice hints = HintDevice::Keyboard;

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QTest>
+#include <functional>
 
 #include "window/board_view.h"
 #include "window_fixture.h"
@@ -217,6 +218,52 @@ TEST_F(LifeCycle, TwoFarCellsRepaintTwoSquaresNotTheBoardBetweenThem) {
   QApplication::processEvents();
   EXPECT_EQ(painted, (std::vector<QRect>{QRect(0, 0, 20, 20), QRect(420, 540, 20, 20)}));
   board->areaPainted = nullptr;
+}
+
+// The board view passes over the rows that equal what it drew: a change at either end of the
+// first and the last row is still repainted, on its own square, and a hidden cell's new picture
+// repaints nothing until the cell shows.
+TEST_F(LifeCycle, EveryChangedCellIsRepaintedWhereverItsRowIs) {
+  Open();
+  auto* view = form->findChild<BoardView*>("PanelSpel");
+  ASSERT_NE(view, nullptr);
+  Board& board = form->Model().board;
+  for (int i = 1; i <= kCellCount; ++i) board.Hide(i);
+  view->Sync();
+  QApplication::processEvents();
+  QRegion painted;
+  view->areaPainted = [&](const QRect& area) { painted += area; };
+  auto square = [](int cell) { return QRect(LeftOf(cell), TopOf(cell), kCellSize, kCellSize); };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    QRegion repainted;
+  };
+  const Change changes[] = {
+      {"first cell shown", [&] { board.Show(1, Picture::b41); }, square(1)},
+      {"end of the first row", [&] { board.Show(kColumns, Picture::b41); }, square(kColumns)},
+      {"start of the last row", [&] { board.Show(kCellCount - kColumns + 1); },
+       square(kCellCount - kColumns + 1)},
+      {"last cell and a middle one",
+       [&] {
+         board.Show(kCellCount);
+         board.Show(300);
+       },
+       QRegion(square(kCellCount)) + square(300)},
+      {"a shown cell's picture", [&] { board.SetPicture(1, Picture::b42); }, square(1)},
+      {"a shown cell hidden", [&] { board.Hide(kColumns); }, square(kColumns)},
+      {"a hidden cell's picture", [&] { board.SetPicture(kColumns, Picture::b9); }, QRegion()},
+      {"that cell shown again", [&] { board.Show(kColumns); }, square(kColumns)},
+      {"nothing", [] {}, QRegion()},
+  };
+  for (const Change& change : changes) {
+    painted = QRegion();
+    change.make();
+    view->Sync();
+    QApplication::processEvents();
+    EXPECT_EQ(painted, change.repainted) << change.what;
+  }
+  view->areaPainted = nullptr;
 }
 
 TEST_F(LifeCycle, ScorePopupRisesOverThePlayerAndStopsItsTimer) {
