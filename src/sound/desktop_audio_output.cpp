@@ -56,6 +56,18 @@ void DesktopAudioOutput::Cork(std::uint32_t device, bool corked) {
   if (open.count(device) != 0) chosen->Cork(device, corked);
 }
 
+void DesktopAudioOutput::Rewrite(std::uint32_t device, Rewind rewind) {
+  if (open.count(device) != 0) chosen->Rewrite(device, std::move(rewind));
+}
+
+std::size_t DesktopAudioOutput::HeldFrames(std::uint32_t device) const {
+  return open.count(device) != 0 ? chosen->HeldFrames(device) : 0;
+}
+
+std::size_t DesktopAudioOutput::UnplayedFrames(std::uint32_t device) {
+  return open.count(device) != 0 ? chosen->UnplayedFrames(device) : 0;
+}
+
 void DesktopAudioOutput::OnLoss(std::function<void()> lost) {
   pulse->OnLoss(lost);
   sdl->OnLoss(std::move(lost));

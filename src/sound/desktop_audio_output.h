@@ -29,6 +29,9 @@ class DesktopAudioOutput final : public AudioOutput {
   bool Records() const override { return sdl->Records(); }
   std::string Driver() const override { return chosen ? chosen->Driver() : ""; }
   void Cork(std::uint32_t device, bool corked) override;
+  void Rewrite(std::uint32_t device, Rewind rewind) override;
+  std::size_t HeldFrames(std::uint32_t device) const override;
+  std::size_t UnplayedFrames(std::uint32_t device) override;
   void OnLoss(std::function<void()> lost) override;
   bool ReportsLoss() const override { return chosen != nullptr && chosen->ReportsLoss(); }
   bool ServerStuck() const override { return pulse->ServerStuck(); }

@@ -43,19 +43,49 @@ PulseAudioOutput::Progress StreamProgress(pa_stream* stream) {
                                   : PulseAudioOutput::Progress::Failed;
 }
 
-// The server asks for `bytes`: the voices are mixed straight into its shared memory.
-void WriteStream(pa_stream* stream, std::size_t bytes, void* fill) {
+// What a rewrite leaves as it stands of what the server has not read yet: the server reads on
+// while our rewrite is on its way to it, and a part rewritten after it was read would be lost (on
+// PipeWire) or make the server go back over its sink (on PulseAudio).
+constexpr std::size_t kRewriteMarginFrames = kDeviceRate / 100;
+
+// Mixes `bytes` straight into the server's shared memory and writes them, the first at `offset`
+// bytes from the end of what was written before.
+void WriteFrames(pa_stream* stream, std::size_t bytes, AudioOutput::Fill& fill,
+                 std::int64_t offset) {
   while (bytes >= kFrameBytes) {
     void* data = nullptr;
     std::size_t room = bytes;
     if (pa_stream_begin_write(stream, &data, &room) < 0 || room < kFrameBytes) return;
     const std::size_t frames = std::min(room, bytes) / kFrameBytes;
-    (*static_cast<AudioOutput::Fill*>(fill))(static_cast<std::int16_t*>(data), frames);
-    if (pa_stream_write(stream, data, frames * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+    fill(static_cast<std::int16_t*>(data), frames);
+    if (pa_stream_write(stream, data, frames * kFrameBytes, nullptr, offset, PA_SEEK_RELATIVE) <
+        0) {
       return;
     }
+    offset = 0;
     bytes -= frames * kFrameBytes;
   }
+}
+
+// The frames of a stream the server has not read yet, less `margin`, at most kRewriteFrames: 0
+// when it cannot tell.
+std::size_t UnreadFrames(pa_stream* stream, std::size_t margin) {
+  const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+  if (timing == nullptr || timing->write_index_corrupt || timing->read_index_corrupt) return 0;
+  const std::int64_t unread =
+      (timing->write_index - timing->read_index) / static_cast<std::int64_t>(kFrameBytes);
+  if (unread <= static_cast<std::int64_t>(margin)) return 0;
+  return std::min(static_cast<std::size_t>(unread) - margin, kRewriteFrames);
+}
+
+pa_buffer_attr Attributes(const PulseStreamBuffer& buffer) {
+  pa_buffer_attr attributes{};
+  attributes.maxlength = static_cast<std::uint32_t>(-1);
+  attributes.tlength = buffer.latencyBytes;
+  attributes.prebuf = static_cast<std::uint32_t>(-1);
+  attributes.minreq = buffer.requestBytes;
+  attributes.fragsize = static_cast<std::uint32_t>(-1);
+  return attributes;
 }
 
 pa_proplist* ClientProperties() {
@@ -116,6 +146,70 @@ void PulseAudioOutput::Cork(std::uint32_t device, bool corked) {
   pa_threaded_mainloop_unlock(loop);
 }
 
+// The server asks for `bytes`.
+void PulseAudioOutput::WriteStream(pa_stream* stream, std::size_t bytes, void* owner) {
+  WriteFrames(stream, bytes, static_cast<Stream*>(owner)->fill, 0);
+}
+
+// A rewrite already on its way mixes what has been asked for since: one answer serves them all.
+void PulseAudioOutput::Rewrite(std::uint32_t device, Rewind rewind) {
+  const auto found = streams.find(device);
+  if (found == streams.end()) return;
+  Stream& owner = *found->second;
+  pa_threaded_mainloop_lock(loop);
+  owner.rewind = std::move(rewind);
+  if (owner.timing == nullptr && PA_STREAM_IS_GOOD(pa_stream_get_state(owner.stream))) {
+    owner.timing = pa_stream_update_timing_info(owner.stream, &TimingKnown, &owner);
+  }
+  pa_threaded_mainloop_unlock(loop);
+}
+
+std::size_t PulseAudioOutput::HeldFrames(std::uint32_t device) const {
+  const auto found = streams.find(device);
+  return found == streams.end() ? 0 : PulseStreamBufferFor(found->second->period).HeldFrames();
+}
+
+// On the loop's thread, with the server's read and write indexes fresh: the frames it has not
+// read yet are taken back (as many as the mixing can give back) and written again over the very
+// same place, so that the write index ends where it was and the queue stays as long.
+void PulseAudioOutput::TimingKnown(pa_stream* stream, int success, void* owner) {
+  auto& self = *static_cast<Stream*>(owner);
+  pa_operation_unref(self.timing);
+  self.timing = nullptr;
+  const std::size_t unread =
+      success != 0 && self.rewind ? UnreadFrames(stream, kRewriteMarginFrames) : 0;
+  const std::size_t taken = unread > 0 ? self.rewind(unread) : 0;
+  if (taken == 0) return;
+  const std::size_t bytes = taken * kFrameBytes;
+  WriteFrames(stream, bytes, self.fill, -static_cast<std::int64_t>(bytes));
+}
+
+void PulseAudioOutput::Answered(pa_stream* /*stream*/, int /*success*/, void* output) {
+  pa_threaded_mainloop_signal(static_cast<PulseAudioOutput*>(output)->loop, 0);
+}
+
+std::size_t PulseAudioOutput::UnplayedFrames(std::uint32_t device) {
+  const auto found = streams.find(device);
+  if (found == streams.end()) return 0;
+  pa_stream* stream = found->second->stream;
+  pa_threaded_mainloop_lock(loop);
+  pa_operation* asked = PA_STREAM_IS_GOOD(pa_stream_get_state(stream))
+                            ? pa_stream_update_timing_info(stream, &Answered, this)
+                            : nullptr;
+  const bool answered = asked != nullptr && Await([asked] {
+                          const pa_operation_state_t state = pa_operation_get_state(asked);
+                          if (state == PA_OPERATION_RUNNING) return Progress::Pending;
+                          return state == PA_OPERATION_DONE ? Progress::Done : Progress::Failed;
+                        });
+  if (asked != nullptr) {
+    if (!answered) pa_operation_cancel(asked);
+    pa_operation_unref(asked);
+  }
+  const std::size_t unplayed = answered ? UnreadFrames(stream, 0) : 0;
+  pa_threaded_mainloop_unlock(loop);
+  return unplayed;
+}
+
 PulseAudioOutput::~PulseAudioOutput() {
   while (!streams.empty()) Close(streams.begin()->first);
 }
@@ -128,6 +222,7 @@ std::uint32_t PulseAudioOutput::Open(int periodFrames, Fill fill) {
   }
   auto owned = std::make_unique<Stream>();
   owned->fill = std::move(fill);
+  owned->period = periodFrames;
   pa_threaded_mainloop_lock(loop);
   owned->stream = ConnectStream(periodFrames, *owned);
   pa_threaded_mainloop_unlock(loop);
@@ -208,7 +303,10 @@ void PulseAudioOutput::Disconnect() {
   }
 }
 
-// With the loop locked: a playing stream, or nullptr when the server refuses one.
+// With the loop locked: a playing stream, or nullptr when the server refuses one. A stream that
+// writes far ahead starts with a short queue and then takes its long one: PulseAudio plays the
+// first frames of a stream opened with a long queue about that queue late (165 ms for 186 ms),
+// which would hold up a game's start sound.
 pa_stream* PulseAudioOutput::ConnectStream(int periodFrames, Stream& owner) {
   const pa_sample_spec format{PA_SAMPLE_S16NE, kDeviceRate, kDeviceChannels};
   pa_proplist* properties = StreamProperties();
@@ -217,19 +315,21 @@ pa_stream* PulseAudioOutput::ConnectStream(int periodFrames, Stream& owner) {
   pa_proplist_free(properties);
   if (stream == nullptr) return nullptr;
   pa_stream_set_state_callback(stream, &StreamChanged, this);
-  pa_stream_set_write_callback(stream, &WriteStream, &owner.fill);
+  pa_stream_set_write_callback(stream, &WriteStream, &owner);
   const PulseStreamBuffer buffer = PulseStreamBufferFor(periodFrames);
-  pa_buffer_attr attributes{};
-  attributes.maxlength = static_cast<std::uint32_t>(-1);
-  attributes.tlength = buffer.latencyBytes;
-  attributes.prebuf = static_cast<std::uint32_t>(-1);
-  attributes.minreq = buffer.requestBytes;
-  attributes.fragsize = static_cast<std::uint32_t>(-1);
+  const PulseStreamBuffer start = PulseStreamStartFor(periodFrames);
+  pa_buffer_attr attributes = Attributes(start);
   const pa_stream_flags_t flags =
       buffer.adjustLatency ? PA_STREAM_ADJUST_LATENCY : PA_STREAM_NOFLAGS;
   const bool playing =
       pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) >= 0 &&
       Await([stream] { return StreamProgress(stream); });
+  if (playing && start.latencyBytes != buffer.latencyBytes) {
+    attributes = Attributes(buffer);
+    if (pa_operation* done = pa_stream_set_buffer_attr(stream, &attributes, nullptr, nullptr)) {
+      pa_operation_unref(done);
+    }
+  }
   if (playing) return stream;
   pa_stream_set_state_callback(stream, nullptr, nullptr);
   pa_stream_set_write_callback(stream, nullptr, nullptr);
@@ -243,6 +343,10 @@ void PulseAudioOutput::Close(std::uint32_t device) {
   if (found == streams.end()) return;
   pa_stream* stream = found->second->stream;
   pa_threaded_mainloop_lock(loop);
+  if (found->second->timing != nullptr) {
+    pa_operation_cancel(found->second->timing);
+    pa_operation_unref(found->second->timing);
+  }
   pa_stream_set_state_callback(stream, nullptr, nullptr);
   pa_stream_set_write_callback(stream, nullptr, nullptr);
   if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) pa_stream_disconnect(stream);

@@ -11,6 +11,7 @@
 #include "audio_output.h"
 
 struct pa_context;
+struct pa_operation;
 struct pa_stream;
 struct pa_threaded_mainloop;
 
@@ -39,6 +40,10 @@ class PulseAudioOutput final : public AudioOutput {
   bool Records() const override { return false; }
   std::string Driver() const override { return streams.empty() ? "" : "pulseaudio"; }
   void Cork(std::uint32_t device, bool corked) override;
+  // Asks the server where it reads, then rewrites what it has not read yet but the last few ms.
+  void Rewrite(std::uint32_t device, Rewind rewind) override;
+  std::size_t HeldFrames(std::uint32_t device) const override;
+  std::size_t UnplayedFrames(std::uint32_t device) override;
   void OnLoss(std::function<void()> call) override;
   bool ReportsLoss() const override { return true; }
   bool ServerStuck() const override { return stuck; }
@@ -47,11 +52,17 @@ class PulseAudioOutput final : public AudioOutput {
  private:
   struct Stream {
     pa_stream* stream = nullptr;
+    int period = 0;
     Fill fill;
+    Rewind rewind;
+    pa_operation* timing = nullptr;  // the server's answer a rewrite waits for
   };
 
   static void ContextChanged(pa_context* context, void* output);
   static void StreamChanged(pa_stream* stream, void* output);
+  static void WriteStream(pa_stream* stream, std::size_t bytes, void* owner);
+  static void TimingKnown(pa_stream* stream, int success, void* owner);
+  static void Answered(pa_stream* stream, int success, void* output);
   void TellLoss();
   bool Await(const std::function<Progress()>& progress);
   bool Connect();

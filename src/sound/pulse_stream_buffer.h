@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace zandrel {
@@ -12,6 +13,10 @@ struct PulseStreamBuffer {
   std::uint32_t latencyBytes = 0;
   std::uint32_t requestBytes = 0;
   bool adjustLatency = false;
+
+  // The most frames the server holds of the stream: the queue, and without adjustment the sink's
+  // share on top of it.
+  std::size_t HeldFrames() const;
 };
 
 // A device of this period or shorter plays the effects of a game, which must be heard on time;
@@ -20,5 +25,8 @@ inline constexpr int kPromptPeriod = 2048;
 
 // The buffer for a device of `periodFrames`, the bank's measure of how late a sound may come.
 PulseStreamBuffer PulseStreamBufferFor(int periodFrames);
+// The buffer a stream is opened with, before it takes the one above: a game's device starts with
+// two periods queued, so that its first frames are heard at once.
+PulseStreamBuffer PulseStreamStartFor(int periodFrames);
 
 }  // namespace zandrel

@@ -49,6 +49,7 @@ void SoundBank::AttachSoundLibrary() {
   built.clear();
   built = BuildVoices();
   std::lock_guard lock(mutex);
+  history.Reserve(built.size());
   gains.assign(built.size(), GainRamp{});
   for (std::size_t i = 0; i < built.size(); ++i) {
     built[i].muted = i < mutedSlots.size() && mutedSlots[i];
@@ -71,10 +72,22 @@ void SoundBank::SetVolumes(int musicPercent, int effectsPercent) {
       gains[i].target = TargetGain(i);
       if (!voices[i].playing) gains[i].Settle();
     }
-    if (!deviceCorked || !MustPlay()) return;
-    woken = true;
+    if (!WakeForChange()) return;
   }
   wake.notify_one();
+}
+
+// With the voices locked, once a request has changed them: a corked device that now has
+// something to play is uncorked, and one that plays rewrites what it holds, so that the change is
+// heard at once. Only the watcher talks to the output; the request only wakes it.
+bool SoundBank::WakeForChange() {
+  if (!deviceCorked) {
+    rewriteWanted = true;
+    return true;
+  }
+  if (!MustPlay()) return false;
+  woken = true;
+  return true;
 }
 
 float SoundBank::TargetGain(std::size_t slot) const {
@@ -121,7 +134,6 @@ void SoundBank::SetMuted(SoundSlot slot, bool muted) {
   Handle(SlotIndex(slot), muted ? Request::Mute : Request::Unmute);
 }
 
-// A sound that starts on a corked device wakes the watcher to uncork it.
 void SoundBank::Handle(int slot, Request request) {
   {
     std::lock_guard lock(mutex);
@@ -129,8 +141,7 @@ void SoundBank::Handle(int slot, Request request) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= voices.size()) return;
     CatchUpWhileCorked(std::chrono::steady_clock::now());
     Apply(static_cast<std::size_t>(slot), request);
-    if (!deviceCorked || !MustPlay()) return;
-    woken = true;
+    if (!WakeForChange()) return;
   }
   wake.notify_one();
 }
@@ -142,13 +153,16 @@ void SoundBank::Apply(std::size_t slot, Request request) {
       voice.position = 0;
       voice.looping = false;
       voice.playing = true;
+      history.Play(slot, true);
       break;
     case Request::Looped:
       voice.looping = true;
       voice.playing = true;
+      history.Play(slot, false);
       break;
     case Request::Stop:
       voice.playing = false;
+      history.Stop(slot);
       break;
     case Request::Mute:
     case Request::Unmute:
@@ -159,10 +173,22 @@ void SoundBank::Apply(std::size_t slot, Request request) {
   }
 }
 
+// In blocks, each kept in the history before it is mixed, so that the mixing can go back to any
+// block's start.
+void SoundBank::Mix(std::int16_t* out, std::size_t frames) {
+  while (frames > 0) {
+    const std::size_t block = std::min(frames, VoiceHistory::kBlockFrames);
+    history.Keep(voices, gains, block);
+    MixBlock(out, block);
+    out += block * kDeviceChannels;
+    frames -= block;
+  }
+}
+
 // A voice's peak bounds what it adds, so the limiter runs only when the voices that sound could
 // together pass its knee; a voice that sounds alone below the knee at its full level is copied
 // straight out.
-void SoundBank::Mix(std::int16_t* out, std::size_t frames) {
+void SoundBank::MixBlock(std::int16_t* out, std::size_t frames) {
   SoundVoice* alone = nullptr;
   int sounding = 0;
   int peaks = 0;

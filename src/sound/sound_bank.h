@@ -14,6 +14,7 @@
 #include "sound_library.h"
 #include "sound_player.h"
 #include "sound_voice.h"
+#include "voice_history.h"
 
 namespace zandrel {
 
@@ -22,8 +23,10 @@ extern const int kMusicPeriod;
 extern const int kPlayPeriod;
 
 // How the bank sizes and watches its device. A long period costs the program and the sound
-// server a fraction of a short one's wake-ups, but a request is heard only after up to two
-// periods: the music alone can wait that long, an effect of play cannot.
+// server a fraction of a short one's wake-ups, but where the output cannot rewrite what it holds
+// a request is heard only after up to two periods: the music alone can wait that long, an effect
+// of play cannot. An output that rewrites writes further ahead, and a request is heard about a
+// period after the rewrite.
 struct DeviceTimings {
   int musicPeriod = 4096;                 // frames, while no game runs
   int playPeriod = 1024;                  // frames, during a game
@@ -40,7 +43,9 @@ enum class DeviceStart { Required, Later, Deferred };
 
 // The game's audio: one voice per library sound, mixed by our own callback on an audio device.
 // A background thread owns the device: it switches the period when a game starts or ends, corks
-// it while nothing is audible (no mixing runs then) and, while there is none, tries to open one,
+// it while nothing is audible (no mixing runs then), has it rewrite what the sound server holds
+// when a request changes what is heard (on outputs that can) and, while there is none, tries to
+// open one,
 // waiting longer after each try, while the requests go on quietly. It wakes for the requests, the
 // mixing and the output's news, and looks at the device by itself only where the output cannot
 // tell of a loss. It says in one line on stderr when the sound goes and in one when it is back.
@@ -76,7 +81,9 @@ class SoundBank final : public SoundPlayer {
   void Apply(std::size_t slot, Request request);
   std::vector<SoundVoice> BuildVoices();
   float TargetGain(std::size_t slot) const;
+  bool WakeForChange();
   void Mix(std::int16_t* out, std::size_t frames);
+  void MixBlock(std::int16_t* out, std::size_t frames);
   void MixAll(std::int16_t* out, std::size_t frames, bool limit);
 
   // The device, kept by the watcher thread (sound_bank_device.cpp).
@@ -97,16 +104,21 @@ class SoundBank final : public SoundPlayer {
   void CatchUpWhileCorked(std::chrono::steady_clock::time_point now);
   void NoteMixed(bool audible, bool effects, std::size_t frames);
   bool EffectSounding() const;
-  void HandOver(std::uint64_t token, int period);
+  static std::size_t DrainFrames(int period, std::size_t held);
+  void HandOver(std::uint64_t token, int period, std::uint32_t opened);
   AudioOutput::Fill FillFor(std::uint64_t token);
   void MixFor(std::uint64_t token, std::int16_t* out, std::size_t frames);
+  void RewriteDevice();
+  void TakeBackUnplayed();
+  std::size_t RewindFor(std::uint64_t token, std::size_t frames);
 
   std::unique_ptr<AudioOutput> output;
   const DeviceTimings timings;
   bool records = false;  // the output keeps its first device
 
   // Used by the watcher only, and by the constructor and destructor around it.
-  std::uint32_t device = 0;  // 0 while closed or lost
+  std::uint32_t device = 0;       // 0 while closed or lost
+  std::uint64_t deviceToken = 0;  // the one `device` mixes for
   int devicePeriod = 0;
   bool lost = false;  // the last device was lost: the next one rebuilds the voices
   std::uint64_t lastToken = 0;
@@ -125,16 +137,19 @@ class SoundBank final : public SoundPlayer {
   std::vector<SoundVoice> voices;
   std::vector<bool> mutedSlots;  // outlasts the voices, which are rebuilt at every attach
   std::vector<GainRamp> gains;   // one per voice, kept when a lost device rebuilds them
+  VoiceHistory history;          // of what the mixing device has mixed and may mix again
   int musicVolume = 100;         // percent
   int effectsVolume = 100;
   std::uint64_t mixingToken = 0;  // the device whose callback mixes; every other one is silent
   int mixingPeriod = 0;
+  std::size_t drainFrames = 0;  // mixed unheard once the mixing device holds nothing audible
   bool gameRunning = false;
   bool gamePaused = false;
   bool deviceCorked = false;  // the watcher's `corked`, for the requests to see
   std::chrono::steady_clock::time_point corkedAt;
   std::size_t quietFrames = 0;  // mixed in a row by the mixing device with nothing audible
   bool woken = false;
+  bool rewriteWanted = false;  // the voices have changed under what the device holds
   bool stopping = false;
   std::condition_variable wake;
   std::vector<std::int32_t> mixBuffer;  // used by the mixing device only

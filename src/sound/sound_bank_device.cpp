@@ -47,7 +47,8 @@ void SoundBank::Start(DeviceStart start) {
     RetryLater();
   } else {
     devicePeriod = period;
-    HandOver(token, period);
+    deviceToken = token;
+    HandOver(token, period, device);
   }
   watcher = std::thread([this] { Watch(); });
 }
@@ -87,17 +88,55 @@ void SoundBank::SetGamePaused(bool paused) {
   wake.notify_one();
 }
 
+// A rewrite alone is handed to the output at once; the device is looked after when there is news
+// of it, or at the time it asked for.
 void SoundBank::Watch() {
   std::unique_lock lock(mutex);
   auto next = std::chrono::steady_clock::now();
   while (!stopping) {
-    wake.wait_until(lock, next, [this] { return stopping || woken; });
+    wake.wait_until(lock, next, [this] { return stopping || woken || rewriteWanted; });
     if (stopping) break;
+    const bool due = woken || std::chrono::steady_clock::now() >= next;
+    const bool rewrite = rewriteWanted;
     woken = false;
+    rewriteWanted = false;
     lock.unlock();
-    next = KeepDevice();
+    if (rewrite) RewriteDevice();
+    if (due) next = KeepDevice();
     lock.lock();
   }
+}
+
+// The closing device's server drops what it has not played yet: the voices go back to where they
+// stood there (as far as the mixing keeps), so that the next device goes on from what was heard,
+// the music after a game from where it was when the last effect had played out.
+// Nothing is taken back of a device that no longer mixes (the music's once a game starts): what
+// it was last given is silence, which the voices never mixed.
+void SoundBank::TakeBackUnplayed() {
+  if (device == 0) return;
+  {
+    std::lock_guard lock(mutex);
+    if (deviceToken != mixingToken) return;
+  }
+  const std::size_t unplayed = output->UnplayedFrames(device);
+  std::lock_guard lock(mutex);
+  if (unplayed > 0 && deviceToken == mixingToken) history.GoBack(unplayed, voices, gains);
+}
+
+void SoundBank::RewriteDevice() {
+  if (device == 0 || corked) return;
+  output->Rewrite(
+      device, [this, token = deviceToken](std::size_t frames) { return RewindFor(token, frames); });
+}
+
+// On the device's thread: the voices go back to where they stood that many frames ago (or to
+// the nearest block's start after it), with every request made since in force from there.
+std::size_t SoundBank::RewindFor(std::uint64_t token, std::size_t frames) {
+  std::lock_guard lock(mutex);
+  if (token != mixingToken) return 0;
+  const std::size_t taken = history.GoBack(frames, voices, gains);
+  quietFrames -= std::min(quietFrames, taken);
+  return taken;
 }
 
 // Returns when to look again unless something wakes the watcher first.
@@ -146,9 +185,11 @@ void SoundBank::SwitchDevice(int period) {
     RetryLater();
     return;
   }
-  HandOver(token, period);
+  TakeBackUnplayed();
+  HandOver(token, period, next);
   if (device != 0) output->Close(device);
   device = next;
+  deviceToken = token;
   devicePeriod = period;
   corked = false;
 }
@@ -168,8 +209,9 @@ void SoundBank::OpenAgain(int period) {
     std::fprintf(stderr, "zandrel: the audio output is back (%s)\n", output->Driver().c_str());
   silent = false;
   retryDelay = timings.retry;
-  HandOver(token, period);
+  HandOver(token, period, next);
   device = next;
+  deviceToken = token;
   devicePeriod = period;
   corked = false;
 }
@@ -188,7 +230,7 @@ void SoundBank::RetryLater() {
 }
 
 void SoundBank::CloseDevice() {
-  HandOver(0, 0);
+  HandOver(0, 0, 0);
   output->Close(device);
   device = 0;
   devicePeriod = 0;
@@ -206,6 +248,7 @@ void SoundBank::ResumeAfterLoss() {
     rebuilt.clear();
   }
   std::lock_guard lock(mutex);
+  history.Clear();
   if (rebuilt.size() != voices.size()) rebuilt.clear();
   for (std::size_t i = 0; i < rebuilt.size(); ++i) {
     SoundVoice& now = rebuilt[i];
@@ -252,8 +295,11 @@ bool SoundBank::EffectSounding() const {
 
 // While a game runs only a device of the short period mixes, so that no effect is late. Token 0
 // hands the mixing to nobody.
-void SoundBank::HandOver(std::uint64_t token, int period) {
+void SoundBank::HandOver(std::uint64_t token, int period, std::uint32_t opened) {
+  const std::size_t held = opened != 0 ? output->HeldFrames(opened) : 0;
   std::lock_guard lock(mutex);
+  drainFrames = DrainFrames(period, held);
+  history.Clear();
   quietFrames = 0;
   deviceCorked = false;
   const bool tooLong = gameRunning && !records && period > timings.playPeriod;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "sound_bank.h"
 
 // While nothing is audible (the music off or at 0 % and no effect sounding, a paused game once
@@ -10,11 +12,18 @@
 namespace zandrel {
 namespace {
 
-// Periods of silence the mixing device has mixed once nothing audible is left in its queue:
-// our PulseAudio stream queues two.
+// Periods of silence the mixing device has mixed once nothing audible is left in a queue of two
+// periods, where the output does not tell how much it holds.
 constexpr std::size_t kDrainedPeriods = 3;
 
 }  // namespace
+
+// What the mixing device mixes in silence before what it holds of the last sound has played:
+// what the server holds, and a period more.
+std::size_t SoundBank::DrainFrames(int period, std::size_t held) {
+  const auto frames = static_cast<std::size_t>(period);
+  return std::max(kDrainedPeriods * frames, held + frames);
+}
 
 // A voice is heard while it plays unmuted at a level that is not off (one fading out to 0 is
 // heard until it gets there).
@@ -40,10 +49,9 @@ bool SoundBank::MustPlay() const {
 // played out what could be heard, and once the last effect has ended (the game's device may
 // then give way to the music's).
 void SoundBank::NoteMixed(bool audible, bool effects, std::size_t frames) {
-  const std::size_t drained = kDrainedPeriods * static_cast<std::size_t>(mixingPeriod);
-  const bool wasDrained = quietFrames >= drained;
+  const bool wasDrained = quietFrames >= drainFrames;
   quietFrames = audible ? 0 : quietFrames + frames;
-  if ((quietFrames >= drained && !wasDrained) || (effects && !EffectSounding())) {
+  if ((quietFrames >= drainFrames && !wasDrained) || (effects && !EffectSounding())) {
     woken = true;
     wake.notify_one();
   }
@@ -69,11 +77,13 @@ void SoundBank::KeepQuiet(std::chrono::steady_clock::time_point now) {
   {
     std::lock_guard lock(mutex);
     audible = MustPlay();
-    drained = quietFrames >= kDrainedPeriods * static_cast<std::size_t>(devicePeriod);
+    drained = quietFrames >= drainFrames;
     CatchUpWhileCorked(now);
     if (corked && audible) quietFrames = 0;
     const bool corking = corked ? !audible : !audible && drained;
     if (corking && !deviceCorked) corkedAt = now;
+    // The server drops what a corked device held: nothing mixed before can be mixed again.
+    if (corking != deviceCorked) history.Clear();
     deviceCorked = corking;
   }
   if (corked && audible) {

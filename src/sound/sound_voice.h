@@ -10,6 +10,7 @@ namespace zandrel {
 
 // The device's format: every voice is converted to it once, when it is built.
 inline constexpr int kDeviceRate = 44100;
+inline constexpr std::size_t kRewriteFrames = 16384;
 inline constexpr int kDeviceChannels = 2;
 inline constexpr std::size_t kFrameBytes = kDeviceChannels * sizeof(std::int16_t);
 

@@ -48,6 +48,11 @@ TEST_F(DesktopAudioOutputTest, OursFirstAndEveryDeviceOfARunOnTheSameOutput) {
   ASSERT_NE(play, 0u);
   output->Close(music);
   EXPECT_EQ(pulse->Log(), (Log{"open 8192", "open 512", "close 8192"}));
+  // A rewrite goes to the output of the device, and to none once it is closed.
+  pulse->rewrites = true;
+  output->Rewrite(play, [](std::size_t) { return std::size_t{0}; });
+  output->Rewrite(music, [](std::size_t) { return std::size_t{0}; });
+  EXPECT_EQ(pulse->RewritesAsked(), 1);
   EXPECT_TRUE(sdl->Log().empty());
   EXPECT_FALSE(output->Lost(play));
   pulse->StopServer();

@@ -65,6 +65,29 @@ void FakeAudioOutput::Cork(std::uint32_t device, bool corked) {
   log.push_back((corked ? "cork " : "uncork ") + std::to_string(devices.at(device).period));
 }
 
+void FakeAudioOutput::Rewrite(std::uint32_t device, Rewind rewind) {
+  std::lock_guard lock(mutex);
+  if (!rewrites) return;
+  ++rewritesAsked;
+  devices.at(device).rewind = std::move(rewind);
+}
+
+std::size_t FakeAudioOutput::TakeBack(int periodFrames, std::size_t frames) {
+  Rewind rewind;
+  {
+    std::lock_guard lock(mutex);
+    for (auto& [id, device] : devices) {
+      if (device.period == periodFrames && !device.lost && !device.corked) rewind = device.rewind;
+    }
+  }
+  return rewind ? rewind(frames) : 0;
+}
+
+int FakeAudioOutput::RewritesAsked() {
+  std::lock_guard lock(mutex);
+  return rewritesAsked;
+}
+
 void FakeAudioOutput::OnLoss(std::function<void()> call) {
   std::lock_guard lock(mutex);
   lost = std::move(call);

@@ -24,6 +24,10 @@ class FakeAudioOutput final : public AudioOutput {
   bool Records() const override { return records; }
   std::string Driver() const override;
   void Cork(std::uint32_t device, bool corked) override;
+  // With `rewrites` set, keeps the bank's call for TakeBack and counts the asks.
+  void Rewrite(std::uint32_t device, Rewind rewind) override;
+  std::size_t HeldFrames(std::uint32_t /*device*/) const override { return heldFrames; }
+  std::size_t UnplayedFrames(std::uint32_t /*device*/) override { return unplayed; }
   void OnLoss(std::function<void()> call) override;
   bool ReportsLoss() const override { return reportsLoss; }
   bool ServerStuck() const override { return stuck; }
@@ -33,6 +37,12 @@ class FakeAudioOutput final : public AudioOutput {
   // Pulls `frames` frames from the one open device of that period, as its thread would; empty
   // when there is none or it is corked.
   std::vector<std::int16_t> Pull(int periodFrames, std::size_t frames);
+  // Takes back up to `frames` of what the one open device of that period has been given, as a
+  // sound server that rewrites would once the bank has asked (0 before); the next Pull mixes
+  // them again. Returns how many it took back.
+  std::size_t TakeBack(int periodFrames, std::size_t frames);
+  // How often the bank has asked for a rewrite.
+  int RewritesAsked();
   void StopServer();
   void StartServer();
   void HoldOneDevice() { oneDevice = true; }
@@ -49,8 +59,11 @@ class FakeAudioOutput final : public AudioOutput {
   std::vector<int> SettledPeriods();
 
   bool records = false;
-  bool stuck = false;        // a refused open says the server is stuck
-  bool reportsLoss = false;  // StopServer tells the bank at once
+  bool stuck = false;          // a refused open says the server is stuck
+  bool reportsLoss = false;    // StopServer tells the bank at once
+  bool rewrites = false;       // Rewrite is heard, not ignored
+  std::size_t heldFrames = 0;  // what the server is said to hold of a device
+  std::size_t unplayed = 0;    // what it is said not to have played yet
   // How often the bank has asked whether a device is lost.
   int LostAsked();
   std::string name = "fake";  // the driver it stands for
@@ -59,6 +72,7 @@ class FakeAudioOutput final : public AudioOutput {
   struct Device {
     int period;
     Fill fill;
+    Rewind rewind;
     bool lost = false;
     bool lookedAt = false;
     bool corked = false;
@@ -74,6 +88,7 @@ class FakeAudioOutput final : public AudioOutput {
   bool givenUp = false;
   int held = 0;
   int lostAsked = 0;
+  int rewritesAsked = 0;
   std::function<void()> lost;
   std::condition_variable released;
 };

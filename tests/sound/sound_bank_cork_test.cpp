@@ -70,9 +70,10 @@ class SoundBankCorkTest : public ::testing::Test {
   }
 
   // A bank whose music plays as asked, with a shot fired in a game that runs.
-  void Enter(Music music, int effects, Game game) {
+  void Enter(Music music, int effects, Game game, std::size_t held = 0) {
     bank.reset();
     auto owned = std::make_unique<FakeAudioOutput>();
+    owned->heldFrames = held;
     output = owned.get();
     DeviceTimings timings;
     timings.musicPeriod = kMusicPeriod;
@@ -151,6 +152,21 @@ TEST_F(SoundBankCorkTest, TheDeviceIsCorkedExactlyWhileNothingCanBeHeard) {
     EXPECT_EQ(output->Pull(period, 16).empty(), c.corked) << "a corked device mixes nothing";
     EXPECT_EQ(output->OpenPeriods(), std::vector<int>{period}) << "corked, never closed";
   }
+}
+
+// A cork drops what the server holds: a device whose server holds more than two periods is
+// corked only once what it holds of the last sound has played out.
+TEST_F(SoundBankCorkTest, TheDeviceCorksOnlyOnceWhatTheServerHoldsHasPlayedOut) {
+  Enter(Music::Off, 50, Game::Paused, 8 * kPlayPeriod);
+  // The shot sounds in the first three periods, then eight of silence fill what is held.
+  for (int i = 0; i < 3 + 8; ++i) {
+    output->Pull(kPlayPeriod, kPlayPeriod);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_FALSE(Corked()) << "corked while the server still held the shot";
+  output->Pull(kPlayPeriod, kPlayPeriod);
+  EXPECT_TRUE(WaitFor([&] { return Corked(); }));
 }
 
 // A volume raised over a corked device uncorks it when it makes something audible: the music
