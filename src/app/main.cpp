@@ -1,7 +1,7 @@
 // The program's entry: reads the command line, then sets up the rooms in the order they need
 // one another (the pictures' textures and the display's scale before Qt starts, the working
-// directory's lock, the window, then the controllers and the sound once it has painted its first
-// frame) and runs the event loop.
+// directory's lock, the window, then the controllers, the sound and the panels it hides once it
+// has painted its first frame) and runs the event loop.
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
