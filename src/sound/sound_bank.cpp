@@ -37,7 +37,6 @@ float VolumeGain(int percent) {
 void SoundBank::LoadSoundLibrary(const std::string& fileName) {
   std::lock_guard lock(libraryMutex);
   library.LoadSoundLibrary(fileName);
-  samplesReleased = false;
 }
 
 void SoundBank::AttachSoundLibrary() {
@@ -77,6 +76,13 @@ void SoundBank::SetVolumes(int musicPercent, int effectsPercent) {
   wake.notify_one();
 }
 
+bool SoundBank::ReadAhead() {
+  std::lock_guard lock(mutex);
+  return std::all_of(voices.begin(), voices.end(), [](const SoundVoice& voice) {
+    return !voice.stream || voice.stream->Settled();
+  });
+}
+
 // With the voices locked, once a request has changed them: a corked device that now has
 // something to play is uncorked, and one that plays rewrites what it holds, so that the change is
 // heard at once. Only the watcher talks to the output; the request only wakes it.
@@ -95,22 +101,24 @@ float SoundBank::TargetGain(std::size_t slot) const {
   return VolumeGain(music ? musicVolume : effectsVolume);
 }
 
-// A library read from a file hands each sound's samples to its voice as the voice is built, so
-// that no sound is held twice for longer than its own conversion; building again reads the file.
-// Every voice holds its whole sound (the music is 4 MB), so the mixing never reads a file.
+// A library read from a file hands each short sound's samples to its voice as the voice is
+// built, so that no sound is held twice for longer than its own conversion; building again reads
+// them through the descriptor the load opened. A long sound left in the file (the music, 4 MB)
+// is read ahead as it plays by its voice's own reader, so the mixing never reads a file.
 std::vector<SoundVoice> SoundBank::BuildVoices() {
   std::lock_guard lock(libraryMutex);
-  if (samplesReleased && !library.FileName().empty()) {
-    library.LoadSoundLibrary(std::string(library.FileName()));
-  }
   const bool fromFile = !library.FileName().empty();
-  samplesReleased = fromFile;
   std::vector<SoundVoice> built;
   try {
     built.reserve(library.Count());
     for (std::size_t i = 0; i < library.Count(); ++i) {
       const LibrarySound& sound = library.Sound(i);
-      built.push_back(BuildVoice(sound.header, fromFile ? library.TakeSamples(i) : sound.samples));
+      if (library.LeftInFile(i) && StreamsFromFile(sound.header)) {
+        built.push_back(StreamVoice(sound.header, library.ReaderOf(i)));
+      } else {
+        built.push_back(
+            BuildVoice(sound.header, fromFile ? library.TakeSamples(i) : sound.samples));
+      }
     }
   } catch (const std::bad_alloc&) {
     throw MessageError(MessageId::NoMemoryForBuffers);

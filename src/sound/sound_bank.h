@@ -73,6 +73,9 @@ class SoundBank final : public SoundPlayer {
   void SetGameRunning(bool running) override;
   void SetGamePaused(bool paused) override;
   void SetVolumes(int musicPercent, int effectsPercent) override;
+  // Whether every long sound's reader has read as far as it was asked: a caller that plays
+  // faster than real time (a test) waits for it between its periods.
+  bool ReadAhead();
 
  private:
   enum class Request { Once, Looped, Stop, Mute, Unmute };
@@ -131,7 +134,6 @@ class SoundBank final : public SoundPlayer {
 
   std::mutex libraryMutex;  // guards the library against a rebuild by the watcher
   SoundLibrary library;
-  bool samplesReleased = false;
 
   std::mutex mutex;  // guards what follows against the mixing callbacks and the watcher
   std::vector<SoundVoice> voices;

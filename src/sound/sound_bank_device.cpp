@@ -257,6 +257,7 @@ void SoundBank::ResumeAfterLoss() {
     now.looping = was.looping;
     now.playing = was.playing && was.looping;
     if (now.playing) now.position = std::min(was.position, now.FrameCount());
+    CueVoice(now);
   }
   if (rebuilt.empty()) {
     for (SoundVoice& voice : voices) voice.playing = voice.playing && voice.looping;

@@ -1,14 +1,14 @@
 #include "sound_library.h"
 
 #include <fcntl.h>
-#include <ext/stdio_filebuf.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <istream>
 #include <limits>
 #include <new>
-#include <sstream>
 #include <stdexcept>
 
 #include "game/message.h"
@@ -37,10 +37,17 @@ void Put32(std::uint8_t* p, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-// Reads exactly `size` bytes or fails the way a short stream read does.
-void ReadExact(std::istream& in, void* target, std::size_t size) {
-  in.read(static_cast<char*>(target), static_cast<std::streamsize>(size));
-  if (static_cast<std::size_t>(in.gcount()) != size) throw MessageError(MessageId::StreamReadError);
+// Reads up to `size` bytes at `offset`, going on after short reads and interruptions; gives how
+// many it read.
+std::size_t ReadFileAt(int fd, std::uint64_t offset, std::uint8_t* target, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = pread(fd, target + done, size - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
 }
 
 bool IsSignature(const std::uint8_t* p) {
@@ -93,29 +100,44 @@ SoundHeader PcmHeader(int channels, int samplesPerSecond, int bitsPerSample) {
 
 void SoundLibrary::LoadSoundLibrary(const std::string& name) {
   fileName.clear();
-  RegularFile file = RegularFile::Open(name, O_RDONLY);
-  if (!file.IsOpen()) {
+  file.reset();
+  auto opened = std::make_shared<RegularFile>(RegularFile::Open(name, O_RDONLY));
+  if (!opened->IsOpen()) {
     sounds = {};
     throw MessageError(MessageId::CannotOpenFile, {name});
   }
-  const std::uint64_t length = file.Size();
-  __gnu_cxx::stdio_filebuf<char> buffer(file.Release(), std::ios::in | std::ios::binary);
-  std::istream in(&buffer);
-  ReadRecords(in, length);
+  const int fd = opened->Fd();
+  ReadRecords(
+      [fd](std::uint64_t offset, void* target, std::size_t size) {
+        return ReadFileAt(fd, offset, static_cast<std::uint8_t*>(target), size) == size;
+      },
+      opened->Size(), true);
+  file = std::move(opened);
   fileName = name;
 }
 
 void SoundLibrary::LoadSoundLibraryFromBytes(std::string_view bytes) {
   fileName.clear();
-  std::istringstream in{std::string(bytes), std::ios::binary};
-  ReadRecords(in, bytes.size());
+  file.reset();
+  ReadRecords(
+      [bytes](std::uint64_t offset, void* target, std::size_t size) {
+        if (offset > bytes.size() || size > bytes.size() - offset) return false;
+        std::memcpy(target, bytes.data() + offset, size);
+        return true;
+      },
+      bytes.size(), false);
 }
 
-void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length) {
+// Every read must be whole, or the file is cut short: "Stream read error".
+void SoundLibrary::ReadRecords(const ReadAt& read, std::uint64_t length, bool leaveLong) {
   sounds.clear();
+  offsets.clear();
+  auto readExact = [&read](std::uint64_t offset, void* target, std::size_t size) {
+    if (!read(offset, target, size)) throw MessageError(MessageId::StreamReadError);
+  };
   try {
     std::uint8_t fileHeader[kFileHeaderSize];
-    ReadExact(in, fileHeader, kFileHeaderSize);
+    readExact(0, fileHeader, kFileHeaderSize);
     if (!IsSignature(fileHeader)) throw MessageError(MessageId::NotASoundLibrary);
     const auto count = static_cast<std::int32_t>(Get32(fileHeader + 4));
     if (count < 1) throw MessageError(MessageId::NoSoundsInLibrary);
@@ -124,9 +146,11 @@ void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length) {
     std::uint64_t left = length - std::min<std::uint64_t>(length, kFileHeaderSize);
     sounds.reserve(std::min<std::uint64_t>(static_cast<std::uint64_t>(count),
                                            left / (SoundHeader::kSize + 1)));
+    std::uint64_t at = kFileHeaderSize;
     for (std::int32_t i = 0; i < count; ++i) {
       std::array<std::uint8_t, SoundHeader::kSize> headerBytes;
-      ReadExact(in, headerBytes.data(), headerBytes.size());
+      readExact(at, headerBytes.data(), headerBytes.size());
+      at += SoundHeader::kSize;
       left -= std::min<std::uint64_t>(left, SoundHeader::kSize);
       LibrarySound sound{SoundHeader::Decode(headerBytes), {}};
       const std::int32_t size = sound.header.dataSize;
@@ -134,24 +158,49 @@ void SoundLibrary::ReadRecords(std::istream& in, std::uint64_t length) {
       if (size < 0 || static_cast<std::uint64_t>(size) > left) {
         throw MessageError(MessageId::StreamReadError);
       }
-      sound.samples.resize(static_cast<std::size_t>(size));
-      ReadExact(in, sound.samples.data(), sound.samples.size());
+      if (!leaveLong || static_cast<std::size_t>(size) <= kLargestHeld) {
+        sound.samples.resize(static_cast<std::size_t>(size));
+        readExact(at, sound.samples.data(), sound.samples.size());
+      }
+      offsets.push_back(at);
+      at += static_cast<std::uint64_t>(size);
       left -= static_cast<std::uint64_t>(size);
       sounds.push_back(std::move(sound));
     }
   } catch (const std::bad_alloc&) {
     sounds = {};
+    offsets = {};
     throw MessageError(MessageId::OutOfMemory);
   } catch (...) {
     sounds = {};
+    offsets = {};
     throw;
   }
+}
+
+bool SoundLibrary::LeftInFile(std::size_t index) const {
+  return file != nullptr && static_cast<std::size_t>(Sound(index).header.dataSize) > kLargestHeld;
 }
 
 std::vector<std::uint8_t> SoundLibrary::TakeSamples(std::size_t index) {
   std::vector<std::uint8_t> taken;
   taken.swap(sounds.at(index).samples);
+  if (!taken.empty() || file == nullptr) return taken;
+  taken.resize(static_cast<std::size_t>(sounds[index].header.dataSize));
+  if (ReaderOf(index)(0, taken.data(), taken.size()) != taken.size()) {
+    throw MessageError(MessageId::StreamReadError);
+  }
   return taken;
+}
+
+SampleReader SoundLibrary::ReaderOf(std::size_t index) const {
+  const auto size = static_cast<std::uint64_t>(Sound(index).header.dataSize);
+  return [file = file, start = offsets.at(index), size](std::uint64_t offset, std::uint8_t* target,
+                                                        std::size_t count) -> std::size_t {
+    if (file == nullptr || offset >= size) return 0;
+    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, size - offset));
+    return ReadFileAt(file->Fd(), start + offset, target, count);
+  };
 }
 
 void WriteSoundLibrary(const std::string& name, const std::vector<LibrarySound>& sounds) {

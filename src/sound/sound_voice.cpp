@@ -9,12 +9,12 @@
 #include <stdexcept>
 
 #include "game/message.h"
+#include "sample_gain.h"
 
 namespace zandrel {
 namespace {
 
 constexpr float kFullScale = 32768.0f;
-constexpr float kToFloat = 1.0f / kFullScale;
 
 // The SDL sample format a wave format block describes, or 0 when the device cannot take it.
 SDL_AudioFormat SourceFormat(const SoundHeader& h) {
@@ -62,11 +62,6 @@ std::int16_t ToSample(float value) {
   return static_cast<std::int16_t>(scaled + (scaled < 0.0f ? -0.5f : 0.5f));
 }
 
-// The level a 16-bit sample takes at a gain, rounded as when it passes through 32-bit float.
-std::int16_t Scaled(std::int16_t sample, float gain) {
-  return ToSample(static_cast<float>(sample) * kToFloat * gain);
-}
-
 std::int16_t Load(const std::uint8_t* p) {
   std::int16_t v;
   std::memcpy(&v, p, sizeof v);
@@ -84,27 +79,18 @@ void ReleaseBlock(std::vector<std::uint8_t>& block) {
 // 16-bit stereo at the device rate already: the gains are applied in the library's own block.
 void ScaleStereoInPlace(std::vector<std::uint8_t>& frames, ChannelGains gains) {
   if (gains.Unity()) return;
-  for (std::size_t at = 0; at < frames.size(); at += kFrameBytes) {
-    Store(&frames[at], Scaled(Load(&frames[at]), gains.left));
-    Store(&frames[at + 2], Scaled(Load(&frames[at + 2]), gains.right));
-  }
+  ScaleStereo(frames.data(), frames.data(), frames.size() / kFrameBytes, gains.left, gains.right);
 }
 
 void ScaleMonoInPlace(std::vector<std::uint8_t>& samples, float gain) {
   if (gain == 1.0f) return;
-  for (std::size_t at = 0; at < samples.size(); at += sizeof(std::int16_t)) {
-    Store(&samples[at], Scaled(Load(&samples[at]), gain));
-  }
+  ScaleMono(samples.data(), samples.data(), samples.size() / sizeof(std::int16_t), gain);
 }
 
-std::vector<std::uint8_t> WidenMono(const std::vector<std::uint8_t>& samples, ChannelGains gains) {
+std::vector<std::uint8_t> Widened(const std::vector<std::uint8_t>& samples, ChannelGains gains) {
   const std::size_t count = samples.size() / sizeof(std::int16_t);
   std::vector<std::uint8_t> frames(count * kFrameBytes);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::int16_t sample = Load(&samples[i * sizeof(std::int16_t)]);
-    Store(&frames[i * kFrameBytes], Scaled(sample, gains.left));
-    Store(&frames[i * kFrameBytes + 2], Scaled(sample, gains.right));
-  }
+  WidenMono(samples.data(), frames.data(), count, gains.left, gains.right);
   return frames;
 }
 
@@ -139,11 +125,16 @@ std::vector<std::uint8_t> ConvertWithSdl(const SoundHeader& h, SDL_AudioFormat f
   return block;
 }
 
-int PeakOf(const std::vector<std::uint8_t>& frames) {
-  int peak = 0;
-  for (std::size_t at = 0; at < frames.size(); at += sizeof(std::int16_t))
-    peak = std::max(peak, std::abs(int{Load(&frames[at])}));
-  return peak;
+// The whole frames in `bytes` of a sound's samples. A sound the device cannot play, or longer than
+// any of the game's, is refused before anything is allocated for it.
+std::size_t UsableFrames(const SoundHeader& h, std::size_t bytes) {
+  const SDL_AudioFormat format = SourceFormat(h);
+  const std::size_t frames = bytes / std::max(1, +h.blockAlign);
+  if (format == 0 || frames == 0 || !PlayableRate(h) ||
+      frames > kLongestSeconds * h.samplesPerSecond) {
+    throw MessageError(MessageId::CreateBufferFailed);
+  }
+  return frames;
 }
 
 // The frames of a voice from its position on.
@@ -153,10 +144,12 @@ const std::uint8_t* FramesAt(const SoundVoice& voice) {
 
 // Walks a playing voice over `frameCount` frames; `run(source, offset, count)` receives each
 // stretch that sounds, `offset` frames into the request. Returns the frames the voice covered.
-// A voice that does not sound (muted, or at a level of 0) only moves on.
+// A voice that does not sound (muted, or at a level of 0) only moves on. A streamed voice lends
+// its frames a chunk at a time, and tells its reader where it stands even when it does not sound.
 template <typename Run>
 std::size_t Advance(SoundVoice& voice, std::size_t frameCount, bool sounds, Run&& run) {
   const std::size_t length = voice.FrameCount();
+  const bool heard = sounds && !voice.muted;
   std::size_t done = 0;
   while (done < frameCount && voice.playing) {
     if (voice.position >= length) {
@@ -166,10 +159,15 @@ std::size_t Advance(SoundVoice& voice, std::size_t frameCount, bool sounds, Run&
       }
       voice.position = 0;
     }
-    const std::size_t count = std::min(frameCount - done, length - voice.position);
-    if (sounds && !voice.muted) {
-      const std::uint8_t* source = FramesAt(voice);
-      run(source, done, count);
+    std::size_t count = std::min(frameCount - done, length - voice.position);
+    if (voice.stream) {
+      const SoundStream::Lent lent =
+          voice.stream->Lend(voice.position, count, voice.looping, heard);
+      count = lent.count;
+      if (heard) run(lent.frames, done, count);
+      voice.stream->Return(lent);
+    } else if (heard) {
+      run(FramesAt(voice), done, count);
     }
     voice.position += count;
     done += count;
@@ -187,12 +185,8 @@ float GainRamp::Next() {
 }
 
 SoundVoice BuildVoice(const SoundHeader& h, std::vector<std::uint8_t> samples) {
+  const std::size_t usable = UsableFrames(h, samples.size()) * h.blockAlign;
   const SDL_AudioFormat format = SourceFormat(h);
-  const std::size_t usable = samples.size() - samples.size() % std::max(1, +h.blockAlign);
-  if (format == 0 || usable == 0 || !PlayableRate(h) ||
-      usable / h.blockAlign > kLongestSeconds * h.samplesPerSecond) {
-    throw MessageError(MessageId::CreateBufferFailed);
-  }
   const ChannelGains gains = GainsOf(h);
   samples.resize(usable);
   SoundVoice voice;
@@ -205,12 +199,35 @@ SoundVoice BuildVoice(const SoundHeader& h, std::vector<std::uint8_t> samples) {
     voice.channels = 1;
     ScaleMonoInPlace(voice.frames, gains.left);
   } else if (deviceRate && h.channels == 1) {
-    voice.frames = WidenMono(samples, gains);
+    voice.frames = Widened(samples, gains);
   } else {
     voice.frames = ConvertWithSdl(h, format, std::move(samples), gains);
   }
-  voice.peak = PeakOf(voice.frames);
+  voice.peak = PeakOf(voice.frames.data(), voice.frames.size() / sizeof(std::int16_t));
   return voice;
+}
+
+bool StreamsFromFile(const SoundHeader& h) {
+  return SourceFormat(h) == AUDIO_S16SYS && h.samplesPerSecond == kDeviceRate &&
+         (h.channels == 1 || h.channels == kDeviceChannels);
+}
+
+SoundVoice StreamVoice(const SoundHeader& h, SampleReader read) {
+  static_assert(kDeviceChannels == 2, "a stream lends stereo frames");
+  if (!StreamsFromFile(h) || h.dataSize < 0) throw MessageError(MessageId::CreateBufferFailed);
+  const std::size_t frames = UsableFrames(h, static_cast<std::size_t>(h.dataSize));
+  const ChannelGains gains = GainsOf(h);
+  SoundVoice voice;
+  // The mixing may move a voice back by up to kRewriteFrames behind the furthest it has mixed,
+  // to mix again what the server has not played yet: the stream keeps those frames.
+  voice.stream = std::make_unique<SoundStream>(h, frames, std::move(read), gains.left, gains.right,
+                                               kRewriteFrames);
+  voice.peak = static_cast<int>(std::ceil(kFullScale * std::max(gains.left, gains.right)));
+  return voice;
+}
+
+void CueVoice(const SoundVoice& voice) {
+  if (voice.stream) voice.stream->Cue(voice.position, voice.looping);
 }
 
 void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount) {

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "sound_library.h"
+#include "sound_stream.h"
 
 namespace zandrel {
 
@@ -27,10 +29,12 @@ struct SoundVoice {
   // 16-bit frames in the machine's byte order: left, right, left, right … or, for a mono sound at
   // the centre, whose two channels would be alike, one sample a frame that both channels play.
   // Kept as bytes so that a sound already at the device's rate and sample size keeps the very
-  // block the library read. The whole sound is held, so that mixing never waits on a file.
+  // block the library read. A short sound is held whole, so that mixing never waits on a file.
   std::vector<std::uint8_t> frames;
+  // A long sound instead (the music), read ahead from its file as it plays; `frames` stays empty.
+  std::unique_ptr<SoundStream> stream;
   int channels = kDeviceChannels;  // in `frames`: 1 or kDeviceChannels
-  int peak = 0;                    // the largest magnitude of any sample
+  int peak = 0;                    // at least the largest magnitude of any sample
   std::size_t position = 0;        // in frames
   bool playing = false;
   bool looping = false;
@@ -39,7 +43,9 @@ struct SoundVoice {
   std::size_t FrameBytes() const {
     return static_cast<std::size_t>(channels) * sizeof(std::int16_t);
   }
-  std::size_t FrameCount() const { return frames.size() / FrameBytes(); }
+  std::size_t FrameCount() const {
+    return stream ? stream->FrameCount() : frames.size() / FrameBytes();
+  }
 };
 
 // The frames over which a change of volume fades in full: about 6 ms, short enough to follow a
@@ -65,6 +71,18 @@ struct GainRamp {
 // own block, and a mono one at the centre stays mono. Throws "CreateSoundBuffer Failed", "SetPan
 // Failed" or "SetVolume Failed".
 SoundVoice BuildVoice(const SoundHeader& header, std::vector<std::uint8_t> samples);
+
+// Whether a sound left in its library file can be read as it plays: 16-bit at the device rate.
+// Any other is read whole and built by BuildVoice.
+bool StreamsFromFile(const SoundHeader& header);
+
+// A voice that reads a long sound through `read` as it plays, starting its reader. Throws as
+// BuildVoice does. Its peak is the most its gains let through: the sound is never read whole.
+SoundVoice StreamVoice(const SoundHeader& header, SampleReader read);
+
+// Tells a streamed voice's reader where the voice stands, so that it reads from there before
+// the mixing asks (a voice rebuilt at a position).
+void CueVoice(const SoundVoice& voice);
 
 // Adds `frameCount` frames of a playing voice to `mix` (stereo, 32-bit) and advances it; a voice
 // that is not looped stops at its end, a looped one wraps to its start.

@@ -15,10 +15,10 @@ namespace {
 constexpr int kBelowFullScale = 29204;  // −1 dBFS
 constexpr int kQuietEnd = 64;           // first and last samples of an effect: inaudible
 
-std::vector<int> Samples(const LibrarySound& sound) {
-  std::vector<int> values(sound.samples.size() / 2);
+std::vector<int> Samples(const std::vector<std::uint8_t>& samples) {
+  std::vector<int> values(samples.size() / 2);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    values[i] = static_cast<std::int16_t>(sound.samples[2 * i] | sound.samples[2 * i + 1] << 8);
+    values[i] = static_cast<std::int16_t>(samples[2 * i] | samples[2 * i + 1] << 8);
   }
   return values;
 }
@@ -57,7 +57,7 @@ TEST_F(ShippedSoundsTest, EffectsAreShortEnvelopedAndBelowFullScale) {
   for (std::size_t slot = 0; slot < std::size_t{SlotIndex(SoundSlot::Music)}; ++slot) {
     SCOPED_TRACE(slot);
     const LibrarySound& sound = library.Sound(slot);
-    const std::vector<int> values = Samples(sound);
+    const std::vector<int> values = Samples(sound.samples);
     const double seconds =
         static_cast<double>(sound.samples.size()) / sound.header.averageBytesPerSecond;
     EXPECT_GE(seconds, 0.05);
@@ -80,10 +80,14 @@ TEST_F(ShippedSoundsTest, EffectsDifferFromEachOther) {
 
 TEST_F(ShippedSoundsTest, MusicIsALongLoopWithoutAClickAtItsSeam) {
   ASSERT_GE(library.Count(), 10u);
-  const LibrarySound& music = library.Sound(SlotIndex(SoundSlot::Music));
-  const std::vector<int> values = Samples(music);
-  const int channels = music.header.channels;
-  EXPECT_GE(static_cast<double>(music.samples.size()) / music.header.averageBytesPerSecond, 20.0);
+  // The music is left in the file, read as it plays; taking it reads it whole.
+  const std::size_t slot = SlotIndex(SoundSlot::Music);
+  ASSERT_TRUE(library.LeftInFile(slot));
+  const SoundHeader& header = library.Sound(slot).header;
+  const std::vector<std::uint8_t> samples = library.TakeSamples(slot);
+  const std::vector<int> values = Samples(samples);
+  const int channels = header.channels;
+  EXPECT_GE(static_cast<double>(samples.size()) / header.averageBytesPerSecond, 20.0);
   EXPECT_LT(Peak(values), kBelowFullScale);
   // A click is a jump far bigger than the slope around it. The jump from the last frame back to
   // the first must stay within twice the biggest jump among the eight frames on either side of

@@ -280,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(AtEachPoint, DeviceLoss,
                            return std::string(info.param.name);
                          });
 
+// The file is rewritten in place: the descriptor the load opened reads what it holds now.
 TEST_F(SoundBankDeviceTest, TheVoicesComeBackFromTheLibraryFileAsItIsNow) {
   bank->PlayLooped(kMusicSlot);
   WriteSoundLibrary(library, {Level(700, 30000), Level(kEffectLevel, kEffectFrames)});
@@ -310,7 +311,8 @@ LibrarySound LongMusic() {
 }
 
 // Such a sound plays frame for frame, through its seam, and on from where it was once a lost
-// device is back.
+// device is back. It is read as it plays: the test, which plays faster than real time, lets the
+// reader catch up before each period.
 TEST_F(SoundBankDeviceTest, ALongMusicPlaysFrameForFrame) {
   WriteSoundLibrary(library, {LongMusic(), Level(kEffectLevel, kEffectFrames)});
   bank->LoadSoundLibrary(library);
@@ -319,6 +321,7 @@ TEST_F(SoundBankDeviceTest, ALongMusicPlaysFrameForFrame) {
   std::size_t played = 0;
   auto expectNext = [&](std::size_t periods) {
     for (std::size_t p = 0; p < periods; ++p) {
+      ASSERT_TRUE(WaitFor([&] { return bank->ReadAhead(); }));
       const std::vector<std::int16_t> out = output->Pull(4096, 4096);
       ASSERT_EQ(out.size(), 2 * 4096u);
       for (std::size_t i = 0; i < 4096; ++i, ++played) {
@@ -336,36 +339,55 @@ TEST_F(SoundBankDeviceTest, ALongMusicPlaysFrameForFrame) {
   expectNext(4);
 }
 
-// The mixing never reads the library file, and the voices are built from what the load read:
-// the long music plays whole whatever becomes of its file after the load.
-TEST_F(SoundBankDeviceTest, ALongMusicPlaysWholeWhateverBecomesOfItsFile) {
-  const std::pair<const char*, std::function<void()>> cases[] = {
-      {"cut short once attached",
+// The mixing never reads the library file: the long music is read through the descriptor the
+// load opened. A file replaced under its name after the load (a new file moved over it) plays
+// the old one whole; one cut short in place plays what it still holds, then silence, and a loop
+// starts again from its beginning.
+TEST_F(SoundBankDeviceTest, ALongMusicPlaysWhatTheFileOpenedAtLoadHolds) {
+  constexpr std::size_t kCut = 100000;
+  struct Case {
+    const char* name;
+    bool looped;
+    std::function<void()> change;
+    std::function<int(std::size_t)> expected;
+  };
+  const Case cases[] = {
+      {"replaced between load and attach", false,
+       [&] {
+         WriteSoundLibrary(library + ".new",
+                           {Level(700, kLongFrames), Level(kEffectLevel, kEffectFrames)});
+         std::filesystem::rename(library + ".new", library);
+         bank->AttachSoundLibrary();
+       },
+       LongLevel},
+      {"cut short in place once attached", true,
        [&] {
          bank->AttachSoundLibrary();
-         std::filesystem::resize_file(library, 8 + SoundHeader::kSize + 100000 * 4);
-       }},
-      {"replaced between load and attach",
-       [&] {
-         WriteSoundLibrary(library, {Level(700, kLongFrames), Level(kEffectLevel, kEffectFrames)});
-         bank->AttachSoundLibrary();
+         std::filesystem::resize_file(library, 8 + SoundHeader::kSize + kCut * 4);
+       },
+       [](std::size_t frame) {
+         return frame % kLongFrames < kCut ? LongLevel(frame % kLongFrames) : 0;
        }},
   };
-  for (const auto& [name, change] : cases) {
-    SCOPED_TRACE(name);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     WriteSoundLibrary(library, {LongMusic(), Level(kEffectLevel, kEffectFrames)});
     bank->LoadSoundLibrary(library);
-    change();
-    bank->PlayOnce(kMusicSlot);
+    c.change();
+    if (c.looped) {
+      bank->PlayLooped(kMusicSlot);
+    } else {
+      bank->PlayOnce(kMusicSlot);
+    }
     std::vector<int> heard;
-    while (heard.size() < kLongFrames) {
+    const std::size_t length = c.looped ? kLongFrames + 50000 : kLongFrames;
+    while (heard.size() < length) {
+      ASSERT_TRUE(WaitFor([&] { return bank->ReadAhead(); }));
       const std::vector<int> part = Play(4096, 4096);
       ASSERT_FALSE(part.empty());
       heard.insert(heard.end(), part.begin(), part.end());
     }
-    for (std::size_t i = 0; i < kLongFrames; ++i) {
-      ASSERT_EQ(heard[i], LongLevel(i)) << "frame " << i;
-    }
+    for (std::size_t i = 0; i < length; ++i) ASSERT_EQ(heard[i], c.expected(i)) << "frame " << i;
   }
 }
 

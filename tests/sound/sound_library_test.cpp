@@ -196,6 +196,36 @@ TEST_F(SoundLibraryFileTest, TakenSamplesAreThoseTheLoadRead) {
   EXPECT_EQ(library.Sound(0).header.dataSize, 4);
 }
 
+// A sound larger than the library holds is left in the file and read through the descriptor the
+// load opened, as are short samples taken a second time (a rebuild): a file moved over the name
+// since, or one cut short, changes nothing that the descriptor still reads.
+TEST_F(SoundLibraryFileTest, ALongSoundIsLeftInTheFileAndReadThroughTheLoadsDescriptor) {
+  Bytes longSamples(SoundLibrary::kLargestHeld + 2);
+  for (std::size_t i = 0; i < longSamples.size(); ++i)
+    longSamples[i] = static_cast<std::uint8_t>(i * 7);
+  const std::string path =
+      Write(Join({FileHeader("SL10", 2), Record({1, 2}), Record(longSamples)}));
+  library.LoadSoundLibrary(path);
+  EXPECT_FALSE(library.LeftInFile(0));
+  EXPECT_TRUE(library.LeftInFile(1));
+  EXPECT_TRUE(library.Sound(1).samples.empty());
+  EXPECT_EQ(library.Sound(1).header.dataSize, static_cast<std::int32_t>(longSamples.size()));
+  std::filesystem::rename(
+      Write(Join({FileHeader("SL10", 2), Record({9, 9}), Record(Bytes(longSamples.size(), 0))}),
+            "other.sdl"),
+      path);
+  std::uint8_t part[4] = {};
+  EXPECT_EQ(library.ReaderOf(1)(1000, part, sizeof part), sizeof part);
+  EXPECT_EQ(Bytes(part, part + 4), Bytes(longSamples.begin() + 1000, longSamples.begin() + 1004));
+  EXPECT_EQ(library.ReaderOf(1)(longSamples.size() - 1, part, sizeof part), 1u) << "its own end";
+  EXPECT_EQ(library.TakeSamples(1), longSamples);
+  EXPECT_EQ(library.TakeSamples(0), (Bytes{1, 2}));
+  EXPECT_EQ(library.TakeSamples(0), (Bytes{1, 2})) << "read again";
+  std::filesystem::resize_file(path, 0);  // the file moved over the name: not the one read
+  std::filesystem::remove(path);
+  EXPECT_EQ(library.TakeSamples(1), longSamples);
+}
+
 TEST_F(SoundLibraryFileTest, MissingFileNamesTheFileAndEmptiesTheLibrary) {
   LoadGoodFirst();
   try {

@@ -79,7 +79,9 @@ void Unpack(const std::string& fileName, const std::string& directory) {
   SoundLibrary library;
   library.LoadSoundLibrary(fileName);
   for (std::size_t i = 0; i < library.Count(); ++i) {
-    WriteWavFile(directory + "/slot" + std::to_string(i) + ".wav", library.Sound(i));
+    // A long sound is left in the library file until it is taken.
+    WriteWavFile(directory + "/slot" + std::to_string(i) + ".wav",
+                 {library.Sound(i).header, library.TakeSamples(i)});
   }
 }
 
