@@ -1,7 +1,7 @@
 // The program's entry: reads the command line, then sets up the rooms in the order they need
 // one another (the pictures' textures and the display's scale before Qt starts, the working
-// directory's lock, the window, then the controllers and the sound once it has painted its first
-// frame) and runs the event loop.
+// directory's lock, the window, then the controllers, the sound and the panels it hides once it
+// has painted its first frame) and runs the event loop.
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -49,9 +49,10 @@ zandrel::DeviceStart SoundStart() {
 }
 
 // What the first frame does not need waits until the window has painted it: the controllers'
-// set-up, then the sound bank's device, in that order, as SDL's set-up is not thread-safe and the
-// sound may set up its device on a thread of its own. The window never waits on a sound server.
-// Without a device the game ends with the box, as it would have before the window showed.
+// set-up, then the sound bank's device, in that order, then the panels the first frame hides, as
+// SDL's set-up is not thread-safe and the sound may set up its device on a thread of its own. The
+// window never waits on a sound server. Without a device the game ends with the box, as it would
+// have before the window showed.
 class FirstFrameStarter final : public QObject {
  public:
   FirstFrameStarter(zandrel::TMainForm& form, std::optional<zandrel::GamePad>& gamePad,
@@ -77,7 +78,9 @@ class FirstFrameStarter final : public QObject {
     } catch (const std::exception& e) {
       zandrel::ShowErrorBox(nullptr, zandrel::WithFinalPeriod(zandrel::ErrorText(e)));
       QApplication::exit(1);
+      return;
     }
+    form.BuildHiddenPanels();
   }
 
   zandrel::TMainForm& form;
@@ -153,7 +156,7 @@ int main(int argc, char* argv[]) {
   if (replay)
     random =
         std::make_unique<zandrel::SeededRandom>(zandrel::SeededRandom::FromState(replay->random));
-  zandrel::TMainForm mainForm(sound, ".", std::move(random));
+  zandrel::TMainForm mainForm(sound, ".", std::move(random), zandrel::PanelBuild::OnDemand);
   FirstFrameStarter firstFrameStarter(mainForm, gamePad, sound);
   mainForm.FollowLayoutScale(*scale);
   form = &mainForm;

@@ -30,7 +30,7 @@ constexpr int kFitWaitMilliseconds = 3000;
 }  // namespace
 
 TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
-                     std::unique_ptr<RandomSource> random)
+                     std::unique_ptr<RandomSource> random, PanelBuild panels)
     : sound(sound),
       dataDirectory(std::move(dataDirectory)),
       random(std::move(random)),
@@ -40,7 +40,7 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
       pictures(picturesRatio),
       highlight(kHighScoreRanks, monotonicClock(), kHighlightPeriod) {
   messageBox = [this](const QString& text) { ShowErrorBox(this, text); };
-  BuildWindow();
+  BuildWindow(panels);
   BuildTimers();
   FormCreate();
   // Key presses and releases are seen whichever widget has the keys: a key pressed during play
@@ -288,7 +288,7 @@ void TMainForm::ImageStartClick() {
 void TMainForm::OpenGame() {
   idleAnimationEnded = true;
   highPanel->hide();
-  panelCredit->hide();
+  HidePanel(panelCredit);
   HidePanel(panelOptions);
   ResetGame();
   sound.StopSound(SoundSlot::Music);
@@ -299,7 +299,10 @@ void TMainForm::OpenGame() {
 }
 
 void TMainForm::ImageCreditClick() {
-  Guarded([this] { TogglePanel(panelCredit); });
+  Guarded([this] {
+    BuildHiddenPanels();
+    TogglePanel(panelCredit);
+  });
 }
 
 void TMainForm::Button1Click() {
@@ -321,8 +324,10 @@ void TMainForm::TogglePanel(QWidget* panel) {
   }
 }
 
-// A panel that closes under its focused OK button hands the keys back to the window.
+// A panel that closes under its focused OK button hands the keys back to the window. A panel
+// not yet built is hidden already.
 void TMainForm::HidePanel(QWidget* panel) {
+  if (panel == nullptr) return;
   const bool heldFocus = panel->isAncestorOf(focusWidget());
   panel->hide();
   if (heldFocus) setFocus();

@@ -50,6 +50,11 @@ class NameBox;
 class OkButton;
 class OptionsPanel;
 
+// When the panels the first frame never shows (the credits and the controls-and-options panel)
+// are built: with the window, or on first use or when BuildHiddenPanels is called, whichever
+// comes first.
+enum class PanelBuild { AtOnce, OnDemand };
+
 // The game's one window. It owns the widgets, turns keys, clicks and timer events into calls on
 // the model, shows the model's state after every handler and reports every error in a box.
 class TMainForm : public QWidget, public GameHost, public PadTarget {
@@ -59,10 +64,14 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   // Level files, the sound library and the high-score file live in dataDirectory. Without a
   // random source the window seeds its own from the clock.
   explicit TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory = ".",
-                     std::unique_ptr<RandomSource> random = nullptr);
+                     std::unique_ptr<RandomSource> random = nullptr,
+                     PanelBuild panels = PanelBuild::AtOnce);
   ~TMainForm() override;
 
   void FormActivate();
+  // Builds the credits and the controls-and-options panels, if not yet built, in their places in
+  // the stacking order and the focus chain; a panel opened before this builds itself first.
+  void BuildHiddenPanels();
   void FormResize(int width, int height);
   void ResetGame();
   void ImageStartClick();
@@ -175,7 +184,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   bool OnScreen() const;
   void SyncSidePanel();
 
-  void BuildWindow();
+  void BuildWindow(PanelBuild panels);
   void BuildMenu();
   void BuildCreditPanel();
   void BuildHighPanel();
@@ -185,6 +194,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void ApplyVolumes();
   void BuildTimers();
   void SetCursors();
+  void ShowCreditPicture();
 
   void ShowInWindowMode();
   void ShowFrame(bool framed);

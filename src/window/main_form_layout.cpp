@@ -128,7 +128,7 @@ const char kPauseCaption[] = QT_TRANSLATE_NOOP("zandrel::TMainForm", "Pause (P)"
 
 }  // namespace
 
-void TMainForm::BuildWindow() {
+void TMainForm::BuildWindow(PanelBuild panels) {
   setObjectName("MainForm");
   setWindowTitle("Zandrel");
   setWindowFlag(Qt::FramelessWindowHint);
@@ -148,12 +148,25 @@ void TMainForm::BuildWindow() {
   panelSpel->setGeometry(184, 8, kPanelWidth, kPanelHeight);
   panelBilder = Panel(this, "panelbilder", {632, 376, 137, 161}, std::nullopt);
   panelBilder->hide();
-  BuildCreditPanel();
+  if (panels == PanelBuild::AtOnce) BuildCreditPanel();
   BuildHighPanel();
   BuildSidePanel();
-  BuildOptionsPanel();
+  if (panels == PanelBuild::AtOnce) BuildOptionsPanel();
   SetCursors();
   ShowPictures();
+}
+
+// Built later, the credits go under the high-score panel and the options panel over everything,
+// and in the focus chain the credits' OK before the name box, the high-score OK and the options'
+// OK: where they would have been had they been built with the window.
+void TMainForm::BuildHiddenPanels() {
+  if (panelCredit != nullptr) return;
+  BuildCreditPanel();
+  panelCredit->stackUnder(highPanel);
+  BuildOptionsPanel();
+  setTabOrder(button1, hightext);
+  setTabOrder(hightext, buttonOk);
+  FormResize(width(), height());
 }
 
 // Again whenever the store is drawn anew at another device pixel ratio.
@@ -163,8 +176,8 @@ void TMainForm::ShowPictures() {
   // The view stretches the plate itself, smoothly, the first time the panel is shown; until then
   // the copy costs nothing.
   imageHighScore->setPixmap(pictures.Plate());
-  const std::array<std::pair<const char*, const QPixmap*>, 5> views = {{
-      {"Imageinfo", &pictures.Plate()},
+  ShowCreditPicture();
+  const std::array<std::pair<const char*, const QPixmap*>, 4> views = {{
       {"Image619", &pictures.Tile(Picture::b9)},
       {"Image617", &pictures.Tile(Picture::b1)},
       {"Image618", &pictures.Tile(Picture::b10)},
@@ -175,6 +188,12 @@ void TMainForm::ShowPictures() {
     labelPause->setPixmap(pictures.ForPad().pauseCaption);
   } else {
     labelPause->setText(tr(kPauseCaption));
+  }
+}
+
+void TMainForm::ShowCreditPicture() {
+  if (panelCredit != nullptr) {
+    panelCredit->findChild<QLabel*>("Imageinfo")->setPixmap(pictures.Plate());
   }
 }
 
@@ -230,6 +249,8 @@ void TMainForm::BuildCreditPanel() {
   button1->setObjectName("Button1");
   button1->setGeometry(71, 7, 123, 25);
   connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  panelCredit->setCursor(Qt::ArrowCursor);
+  ShowCreditPicture();
 }
 
 void TMainForm::BuildHighPanel() {
@@ -306,16 +327,17 @@ void TMainForm::SetCursors() {
   for (QWidget* widget : {imageStart, imageHigh, imageQuit, imageCredit, imageMusic}) {
     widget->setCursor(Qt::ArrowCursor);
   }
-  panelCredit->setCursor(Qt::ArrowCursor);
   highPanel->setCursor(Qt::ArrowCursor);
-  panelOptions->setCursor(Qt::ArrowCursor);
 }
 
 void TMainForm::FormResize(int width, int height) {
   const int halfW = Half(width);
   const int halfH = Half(height);
   panelSpel->move(halfW - Half(panelSpel->width()), halfH - Half(panelSpel->height()));
-  panelCredit->move(halfW - Half(kCreditSize.width()), halfH - Half(kCreditSize.height()) - 50);
+  if (panelCredit != nullptr) {
+    panelCredit->move(halfW - Half(kCreditSize.width()), halfH - Half(kCreditSize.height()) - 50);
+    panelOptions->move(panelSpel->pos());
+  }
   highPanel->move(halfW - Half(kHighPanelSize.width()), halfH - Half(kHighPanelSize.height()) - 50);
   const int l = halfW - Half(kBackdropSize.width());
   const int t = halfH - Half(kBackdropSize.height());
@@ -326,7 +348,6 @@ void TMainForm::FormResize(int width, int height) {
     findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)->move(QPoint(l, t) + spot.rect.topLeft());
   }
   panelFakta->move(panelSpel->x() + panelSpel->width(), panelSpel->y());
-  panelOptions->move(panelSpel->pos());
   labelPause->move(l + 5, t + 5);
 }
 

@@ -21,10 +21,12 @@ void TMainForm::BuildOptionsPanel() {
     });
   };
   panelOptions->onOk = [this] { OptionsOkClick(); };
+  panelOptions->setCursor(Qt::ArrowCursor);
 }
 
 void TMainForm::ToggleOptions() {
   Guarded([this] {
+    BuildHiddenPanels();
     panelOptions->CancelCapture();
     panelOptions->Refresh();
     TogglePanel(panelOptions);
@@ -41,7 +43,9 @@ void TMainForm::OptionsOkClick() {
 // While a key button waits, the next key is its new key and does nothing else; Escape gives up
 // the wait.
 bool TMainForm::OptionsTakeKey(QKeyEvent* event) {
-  if (panelOptions->isHidden() || !panelOptions->Capturing()) return false;
+  if (panelOptions == nullptr || panelOptions->isHidden() || !panelOptions->Capturing()) {
+    return false;
+  }
   if (event->isAutoRepeat()) return true;
   if (event->key() == Qt::Key_Escape) {
     panelOptions->CancelCapture();

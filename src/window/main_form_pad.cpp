@@ -9,6 +9,15 @@
 
 namespace zandrel {
 
+namespace {
+
+// The credits and options panels are built on their first use: one not yet built is hidden.
+bool Hidden(const QWidget* panel) {
+  return panel == nullptr || panel->isHidden();
+}
+
+}  // namespace
+
 // PanelOK is hidden exactly while a result waits for its name.
 PadScene TMainForm::Scene() const {
   PadScene scene;
@@ -16,21 +25,19 @@ PadScene TMainForm::Scene() const {
   scene.nameEntry = panelOk->isHidden();
   scene.playing = game->TickRunning();
   scene.gameInProgress = game->GameInProgress();
-  scene.panelShown =
-      !highPanel->isHidden() || !panelCredit->isHidden() || !panelOptions->isHidden();
-  scene.creditsOnTop =
-      highPanel->isHidden() && !panelCredit->isHidden() && panelOptions->isHidden();
+  scene.panelShown = !highPanel->isHidden() || !Hidden(panelCredit) || !Hidden(panelOptions);
+  scene.creditsOnTop = highPanel->isHidden() && !Hidden(panelCredit) && Hidden(panelOptions);
   return scene;
 }
 
 // The options panel lies over the others, and the high-score panel over the credits panel: the
 // OK in sight is pressed.
 void TMainForm::PressPanelOk() {
-  if (!panelOptions->isHidden()) {
+  if (!Hidden(panelOptions)) {
     OptionsOkClick();
   } else if (!highPanel->isHidden()) {
     ButtonokClick();
-  } else if (!panelCredit->isHidden()) {
+  } else if (!Hidden(panelCredit)) {
     Button1Click();
   }
 }

@@ -1,5 +1,9 @@
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "assets/picture_store.h"
 #include "window/bar_gauge.h"
@@ -194,6 +198,72 @@ TEST_F(Layout, HighScoreRowsShowGreyOnBlackAndCannotBeSelected) {
   EXPECT_TRUE(onlyGrey);
   EXPECT_LE(brightest, 128);  // grey at most; the small dots are smoothed a little below it
   EXPECT_GT(brightest, 96);
+}
+
+// Every widget of the window with its place among its siblings (the stacking order), with what a
+// player could see of it, and the focus chain's stops: what must not depend on when the hidden
+// panels were built.
+std::string Describe(QWidget* window) {
+  std::string text;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    text += widget->objectName().toStdString() + " " + widget->metaObject()->className() + " " +
+            std::to_string(place.x()) + "," + std::to_string(place.y()) + " " +
+            std::to_string(place.width()) + "x" + std::to_string(place.height()) + " " +
+            (widget->isVisibleTo(window) ? "shown" : "hidden") + " " +
+            std::to_string(widget->font().pixelSize()) + " " +
+            std::to_string(widget->cursor().shape()) + " " +
+            std::to_string(widget->parentWidget()
+                               ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)
+                               .indexOf(widget));
+    if (const auto* label = qobject_cast<QLabel*>(widget)) {
+      text += " '" + label->text().toStdString() + "' " + (label->wordWrap() ? "wrap" : "") +
+              (label->pixmap().isNull() ? "" : " picture");
+    }
+    if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      text += " '" + button->text().toStdString() + "'";
+    }
+    text += "\n";
+  }
+  text += "focus:";
+  for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) != 0) text += " " + w->objectName().toStdString();
+  }
+  return text;
+}
+
+// The program builds the credits and options panels after the first frame, or as the first key
+// opens one: either way the window ends up as one built whole.
+TEST_F(Layout, PanelsBuiltAfterTheFirstFrameMatchThoseBuiltWithTheWindow) {
+  struct Way {
+    const char* name;
+    PanelBuild build;
+    std::function<void()> first;
+  };
+  const std::vector<Way> ways = {
+      {"at once", PanelBuild::AtOnce, [] {}},
+      {"after the first frame", PanelBuild::OnDemand, [this] { form->BuildHiddenPanels(); }},
+      {"credits first", PanelBuild::OnDemand, [this] { Key(Qt::Key_F3); }},
+      {"options first", PanelBuild::OnDemand, [this] { Key(Qt::Key_F5); }},
+  };
+  std::string expected;
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    form.reset();
+    panelBuild = way.build;
+    Open();
+    EXPECT_EQ(form->findChild<QWidget*>("PanelCredit") != nullptr, way.build == PanelBuild::AtOnce);
+    way.first();
+    if (!Shown("PanelCredit")) Key(Qt::Key_F3);
+    Key(Qt::Key_F2);
+    if (!Shown("PanelOptions")) Key(Qt::Key_F5);
+    form->resize(1024, 768);
+    QApplication::processEvents();
+    const std::string seen = Describe(form.get());
+    if (expected.empty()) expected = seen;
+    EXPECT_EQ(seen, expected);
+  }
+  EXPECT_NE(expected.find("PanelCredit"), std::string::npos);
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ std::string WindowTest::ReadFile(const std::string& name) const {
 void WindowTest::Open() {
   auto scripted = std::make_unique<ScriptedRandom>(0);
   random = scripted.get();
-  form = std::make_unique<TMainForm>(sound, dir.path().toStdString(), std::move(scripted));
+  form =
+      std::make_unique<TMainForm>(sound, dir.path().toStdString(), std::move(scripted), panelBuild);
   form->messageBox = [this](const QString& text) { messages.push_back(text); };
   form->FollowLayoutScale(layoutScale);
   form->show();

@@ -86,6 +86,7 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<TMainForm> form;
   std::vector<QString> messages;
   LayoutScale layoutScale;  // the scale the window starts with: fixed at 1 unless a test says so
+  PanelBuild panelBuild = PanelBuild::AtOnce;  // as the program builds them: OnDemand
 };
 
 // Level 1 of the fixture: a walled room, the player at row 5 column 5, one enemy shut in a pocket
