@@ -64,8 +64,10 @@ class Desktop:
             number += chunk
         os.close(read_end)
         self.x = xclient.connect(int(number))
+        # The players' set-up: a sink nothing plays to sleeps, as on their desktops.
         self.pulse = sound_server.PulseServer(sound_server.private_dir(self.scratch, "pulse"),
-                                              sound_server.private_dir(self.scratch, "run"))
+                                              sound_server.private_dir(self.scratch, "run"),
+                                              suspend_on_idle=True)
         if not self.pulse.start():
             raise RuntimeError("the PulseAudio server did not start")
         self.env = self.pulse.env(dict(os.environ, DISPLAY=f":{int(number)}",

@@ -23,11 +23,14 @@ FRAME_BYTES = 4  # S16LE stereo
 
 
 class PulseServer:
-    """pulseaudio -n with a null sink; its clients find it through XDG_RUNTIME_DIR alone."""
+    """pulseaudio -n with a null sink; its clients find it through XDG_RUNTIME_DIR alone. With
+    `suspend_on_idle` it also lets a sink that no stream plays to sleep after 5 s, as a desktop's
+    default set-up does (Debian's default.pa; PipeWire's session manager does the same)."""
 
-    def __init__(self, base, runtime):
+    def __init__(self, base, runtime, suspend_on_idle=False):
         self.base = base
         self.runtime = runtime
+        self.suspend_on_idle = suspend_on_idle
         self.home = private_dir(base, "home")
         # A client that finds no server must not start one of its own in our runtime directory.
         self.client_conf = os.path.join(base, "client.conf")
@@ -43,11 +46,13 @@ class PulseServer:
     def start(self, timeout=10):
         self.starts += 1
         log = open(os.path.join(self.base, f"pulseaudio-{self.starts}.log"), "w")
+        modules = ["-L", "module-null-sink sink_name=out rate=44100",
+                   "-L", "module-native-protocol-unix"]
+        if self.suspend_on_idle:
+            modules += ["-L", "module-suspend-on-idle"]
         self.proc = subprocess.Popen(
-            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-             "-L", "module-null-sink sink_name=out rate=44100",
-             "-L", "module-native-protocol-unix"],
-            env=self.env(os.environ), stdout=log, stderr=log)
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no"]
+            + modules, env=self.env(os.environ), stdout=log, stderr=log)
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.proc.poll() is not None:
