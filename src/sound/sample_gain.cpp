@@ -3,20 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 namespace zandrel {
 namespace {
-
-std::int16_t Load(const std::uint8_t* p) {
-  std::int16_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-void Store(std::uint8_t* p, std::int16_t v) {
-  std::memcpy(p, &v, sizeof v);
-}
 
 // With a gain of at most 1 the product stays within 16 bits, so nothing needs clamping; the
 // rounding is SDL's (a half away from zero), without a branch.
@@ -31,15 +20,15 @@ void ScaleStereo(const std::uint8_t* in, std::uint8_t* out, std::size_t frames, 
                  float right) {
   constexpr std::size_t kSample = sizeof(std::int16_t);
   for (std::size_t i = 0; i < frames; ++i) {
-    Store(out + 2 * i * kSample, Scaled(Load(in + 2 * i * kSample), left));
-    Store(out + (2 * i + 1) * kSample, Scaled(Load(in + (2 * i + 1) * kSample), right));
+    StoreSample(out + 2 * i * kSample, Scaled(LoadSample(in + 2 * i * kSample), left));
+    StoreSample(out + (2 * i + 1) * kSample, Scaled(LoadSample(in + (2 * i + 1) * kSample), right));
   }
 }
 
 void ScaleMono(const std::uint8_t* in, std::uint8_t* out, std::size_t samples, float gain) {
   constexpr std::size_t kSample = sizeof(std::int16_t);
   for (std::size_t i = 0; i < samples; ++i) {
-    Store(out + i * kSample, Scaled(Load(in + i * kSample), gain));
+    StoreSample(out + i * kSample, Scaled(LoadSample(in + i * kSample), gain));
   }
 }
 
@@ -47,16 +36,16 @@ void WidenMono(const std::uint8_t* in, std::uint8_t* out, std::size_t samples, f
                float right) {
   constexpr std::size_t kSample = sizeof(std::int16_t);
   for (std::size_t i = 0; i < samples; ++i) {
-    const std::int16_t sample = Load(in + i * kSample);
-    Store(out + 2 * i * kSample, Scaled(sample, left));
-    Store(out + (2 * i + 1) * kSample, Scaled(sample, right));
+    const std::int16_t sample = LoadSample(in + i * kSample);
+    StoreSample(out + 2 * i * kSample, Scaled(sample, left));
+    StoreSample(out + (2 * i + 1) * kSample, Scaled(sample, right));
   }
 }
 
 int PeakOf(const std::uint8_t* samples, std::size_t count) {
   int peak = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    peak = std::max(peak, std::abs(int{Load(samples + i * sizeof(std::int16_t))}));
+    peak = std::max(peak, std::abs(int{LoadSample(samples + i * sizeof(std::int16_t))}));
   }
   return peak;
 }

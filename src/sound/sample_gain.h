@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Gains of at most 1 applied to 16-bit samples held as bytes in the machine's order, rounded as
 // SDL's float path rounds them: the product in 32-bit float, then half away from zero. These
@@ -9,6 +10,17 @@
 // vector code (and built with the optimisations that do it).
 
 namespace zandrel {
+
+// One sample read from or written to bytes that need not be aligned.
+inline std::int16_t LoadSample(const std::uint8_t* p) {
+  std::int16_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+inline void StoreSample(std::uint8_t* p, std::int16_t v) {
+  std::memcpy(p, &v, sizeof v);
+}
 
 // Stereo frames, `left` on the first sample of each and `right` on the second. `in` may be
 // `out`.

@@ -62,16 +62,6 @@ std::int16_t ToSample(float value) {
   return static_cast<std::int16_t>(scaled + (scaled < 0.0f ? -0.5f : 0.5f));
 }
 
-std::int16_t Load(const std::uint8_t* p) {
-  std::int16_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-void Store(std::uint8_t* p, std::int16_t v) {
-  std::memcpy(p, &v, sizeof v);
-}
-
 void ReleaseBlock(std::vector<std::uint8_t>& block) {
   std::vector<std::uint8_t>().swap(block);
 }
@@ -117,8 +107,8 @@ std::vector<std::uint8_t> ConvertWithSdl(const SoundHeader& h, SDL_AudioFormat f
   for (std::size_t i = 0; i < frameCount; ++i) {
     float pair[2];
     std::memcpy(pair, &block[i * sizeof pair], sizeof pair);
-    Store(&block[i * kFrameBytes], ToSample(pair[0] * gains.left));
-    Store(&block[i * kFrameBytes + 2], ToSample(pair[1] * gains.right));
+    StoreSample(&block[i * kFrameBytes], ToSample(pair[0] * gains.left));
+    StoreSample(&block[i * kFrameBytes + 2], ToSample(pair[1] * gains.right));
   }
   block.resize(frameCount * kFrameBytes);
   block.shrink_to_fit();
@@ -237,14 +227,14 @@ void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount) {
             std::int32_t* target = mix + offset * kDeviceChannels;
             if (mono) {
               for (std::size_t i = 0; i < count; ++i) {
-                const std::int16_t sample = Load(source + i * sizeof(std::int16_t));
+                const std::int16_t sample = LoadSample(source + i * sizeof(std::int16_t));
                 target[2 * i] += sample;
                 target[2 * i + 1] += sample;
               }
               return;
             }
             for (std::size_t i = 0; i < count * kDeviceChannels; ++i)
-              target[i] += Load(source + i * sizeof(std::int16_t));
+              target[i] += LoadSample(source + i * sizeof(std::int16_t));
           });
 }
 
@@ -261,9 +251,9 @@ void MixVoice(SoundVoice& voice, std::int32_t* mix, std::size_t frameCount, Gain
             for (std::size_t i = 0; i < count; ++i) {
               const std::uint8_t* frame = source + i * frameBytes;
               const float level = gain.Next();
-              const float left = Load(frame);
+              const float left = LoadSample(frame);
               const float right =
-                  mono ? left : static_cast<float>(Load(frame + sizeof(std::int16_t)));
+                  mono ? left : static_cast<float>(LoadSample(frame + sizeof(std::int16_t)));
               target[2 * i] += static_cast<std::int32_t>(std::lround(left * level));
               target[2 * i + 1] += static_cast<std::int32_t>(std::lround(right * level));
             }
@@ -282,7 +272,7 @@ void CopyVoice(SoundVoice& voice, std::int16_t* out, std::size_t frameCount) {
                   return;
                 }
                 for (std::size_t i = 0; i < count; ++i) {
-                  target[2 * i] = target[2 * i + 1] = Load(source + i * sizeof(std::int16_t));
+                  target[2 * i] = target[2 * i + 1] = LoadSample(source + i * sizeof(std::int16_t));
                 }
               });
   std::fill(out + done * kDeviceChannels, out + frameCount * kDeviceChannels, std::int16_t{0});
