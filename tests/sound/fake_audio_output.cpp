@@ -11,7 +11,7 @@ std::uint32_t FakeAudioOutput::Open(int periodFrames, Fill fill) {
     log.push_back("refused " + std::to_string(periodFrames));
     return 0;
   }
-  devices[++lastId] = {periodFrames, std::move(fill)};
+  devices[++lastId] = {periodFrames, std::move(fill), nullptr};
   log.push_back("open " + std::to_string(periodFrames));
   return lastId;
 }

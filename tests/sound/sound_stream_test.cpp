@@ -149,7 +149,9 @@ TEST_F(SoundStreamTest, KeepsWhatTheMixingMayGoBackTo) {
     SCOPED_TRACE(c.name);
     auto stream = Open();
     ASSERT_TRUE(PlayThrough(*stream, 0, c.playedTo));
-    if (c.restartFor > 0) ASSERT_TRUE(PlayThrough(*stream, 0, c.restartFor));
+    if (c.restartFor > 0) {
+      ASSERT_TRUE(PlayThrough(*stream, 0, c.restartFor));
+    }
     ASSERT_TRUE(WaitFor([&] { return stream->Settled(); }));
     const std::size_t back = c.playedTo - kRewriteFrames;
     EXPECT_EQ(Borrow(*stream, back, kRewriteFrames), Expected(back, kRewriteFrames));
