@@ -485,8 +485,11 @@ TEST_F(SoundBankDeviceTest, SilencedMusicCorksTheDeviceAndMovesOnWhileCorked) {
     c.silence(*bank, true);
     // A fade down takes a period of its own before the silence counts.
     const int mixedPeriods = c.fade > 0 ? 5 : 4;
-    for (int i = 1; i < mixedPeriods; ++i) Play(4096, 4096);
+    for (int i = 2; i < mixedPeriods; ++i) Play(4096, 4096);
+    // The watcher may cork as the last period is mixed, with the time it woke at: the time
+    // corked is counted from before that period.
     const auto mixed = std::chrono::steady_clock::now();
+    Play(4096, 4096);
     ASSERT_TRUE(Logged(output, "cork 4096"));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     c.silence(*bank, false);
