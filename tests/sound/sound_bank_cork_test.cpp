@@ -15,6 +15,8 @@
 #include "fake_audio_output.h"
 #include "sound/sound_bank.h"
 
+#include "wait_for.h"
+
 namespace zandrel {
 namespace {
 
@@ -34,14 +36,7 @@ LibrarySound Level(std::int16_t value, std::size_t frames) {
   return sound;
 }
 
-bool WaitFor(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
+using testing::WaitFor;
 
 enum class Music { On, Off, AtZero };
 enum class Game { Idle, Play, Paused };

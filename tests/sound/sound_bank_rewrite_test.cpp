@@ -16,6 +16,8 @@
 #include "fake_audio_output.h"
 #include "sound/sound_bank.h"
 
+#include "wait_for.h"
+
 namespace zandrel {
 namespace {
 
@@ -43,14 +45,7 @@ int MusicAt(std::size_t at) {
   return static_cast<int>(at % kRampLength) + 1;
 }
 
-bool WaitFor(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
+using testing::WaitFor;
 
 class SoundBankRewriteTest : public ::testing::Test {
  protected:
