@@ -36,15 +36,14 @@ Icons PaintIcons() {
   return icons;
 }
 
-// The pictures of the panels and the board.
+// The pictures without text: the panels' plate and the board's tiles.
 struct Pieces {
   QImage plate;
-  QImage keyHint;
   std::array<QImage, kPictureCount> tiles;
 };
 
 Pieces PaintPieces(QImage plateTexture, qreal ratio) {
-  Pieces pieces{PaintPlate(std::move(plateTexture), ratio), PaintKeyHint(ratio), {}};
+  Pieces pieces{PaintPlate(std::move(plateTexture), ratio), {}};
   for (int i = 0; i < kPictureCount; ++i)
     pieces.tiles[i] = PaintTile(static_cast<Picture>(i), ratio);
   return pieces;
@@ -64,25 +63,27 @@ auto OnThreadPool(Work work) -> std::future<decltype(work())> {
 }  // namespace
 
 struct PictureStore::Painting {
-  std::future<QImage> background;
   std::future<Pieces> pieces;
   std::future<Icons> icons;
+  QImage background;
+  QImage keyHint;
 };
 
 PictureStore::PictureStore(qreal devicePixelRatio)
     : PictureStore(devicePixelRatio, TakeTextures()) {}
 
-// Three parts of about the same length, side by side; the icons need no pixel ratio.
+// The pictures without text are painted on the pool while this thread paints those with text:
+// Qt keeps a thread's fonts for that thread alone, and this thread needs the same fonts for the
+// window's captions.
 PictureStore::PictureStore(qreal devicePixelRatio, Textures textures)
     : ratio(devicePixelRatio),
-      painting(new Painting{
-          OnThreadPool([backdrop = std::move(textures.backdrop), scale = ratio]() mutable {
-            return PaintBackground(std::move(backdrop), scale, HintDevice::Keyboard);
-          }),
-          OnThreadPool([plate = std::move(textures.plate), scale = ratio]() mutable {
-            return PaintPieces(std::move(plate), scale);
-          }),
-          OnThreadPool(PaintIcons)}) {}
+      painting(
+          new Painting{OnThreadPool([plate = std::move(textures.plate), scale = ratio]() mutable {
+                         return PaintPieces(std::move(plate), scale);
+                       }),
+                       OnThreadPool(PaintIcons),
+                       PaintBackground(std::move(textures.backdrop), ratio, HintDevice::Keyboard),
+                       PaintKeyHint(ratio)}) {}
 
 PictureStore::PictureStore(PictureStore&&) noexcept = default;
 PictureStore& PictureStore::operator=(PictureStore&&) noexcept = default;
@@ -91,10 +92,10 @@ PictureStore::~PictureStore() = default;
 const PictureStore::Pictures& PictureStore::Painted() const {
   if (pictures) return *pictures;
   Pictures& done = pictures.emplace();
-  done.background = AtRatio(painting->background.get(), ratio);
+  done.background = AtRatio(std::move(painting->background), ratio);
+  done.keyHint = AtRatio(std::move(painting->keyHint), ratio);
   Pieces pieces = painting->pieces.get();
   done.plate = AtRatio(std::move(pieces.plate), ratio);
-  done.keyHint = AtRatio(std::move(pieces.keyHint), ratio);
   for (int i = 0; i < kPictureCount; ++i)
     done.tiles[i] = AtRatio(std::move(pieces.tiles[i]), ratio);
   Icons icons = painting->icons.get();

@@ -17,9 +17,9 @@ namespace zandrel {
 // real resolution, `devicePixelRatio` device pixels to a layout pixel, and keep their sizes below
 // in layout pixels.
 //
-// The store paints on Qt's thread pool, so that the window builds its widgets meanwhile: the
-// first look at a picture waits until all of them are painted. Only the thread that made the
-// store looks at it.
+// The pictures without text are painted on Qt's thread pool while the store is made and the
+// window builds its widgets: the first look at a picture waits until all of them are painted.
+// Only the thread that made the store looks at it.
 class PictureStore {
  public:
   explicit PictureStore(qreal devicePixelRatio = 1);
