@@ -53,7 +53,7 @@ class GamePad : public QObject {
   static constexpr int kPlayInterval = 16;
   static constexpr int kIdleInterval = 250;
   // How long SDL is polled at the idle interval after a device node changes with no controller
-  // attached: the desktop sets a new device up in well under a second.
+  // attached: SDL takes a new device once the desktop has set it up, which takes a moment.
   static constexpr int kSettleMs = 5000;
 
  private:

@@ -37,9 +37,8 @@ void InputNodeWatch::Read() {
     for (ssize_t at = 0; at < length;) {
       inotify_event event;
       std::memcpy(&event, buffer + at, sizeof event);
-      const std::string_view name(buffer + at + sizeof event,
-                                  strnlen(buffer + at + sizeof event, event.len));
-      if (name.starts_with("event")) eventNode = true;
+      const char* name = buffer + at + sizeof event;
+      if (std::string_view(name, strnlen(name, event.len)).starts_with("event")) eventNode = true;
       at += static_cast<ssize_t>(sizeof event + event.len);
     }
   }
