@@ -120,6 +120,9 @@ def build(r, args):
                              text=True).stdout
     r.expect(f"qt6-base-abi (= {qt})" in depends, f"zandrel depends on the ABI of Qt {qt}",
              depends.strip())
+    # SDL2 is opened at run time, for the controllers and SDL's sound devices: no shlibs see it.
+    r.expect("libsdl2-2.0-0" in depends, "zandrel depends on SDL2, which it opens when needed",
+             depends.strip())
     return debs
 
 
