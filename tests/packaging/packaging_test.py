@@ -120,6 +120,9 @@ def build(r, args):
                              text=True).stdout
     r.expect(f"qt6-base-abi (= {qt})" in depends, f"zandrel depends on the ABI of Qt {qt}",
              depends.strip())
+    # Opened at run time rather than linked, so not found by dpkg-shlibdeps.
+    r.expect("libpulse0" in [d.strip().split(" ")[0] for d in depends.split(",")],
+             "zandrel depends on libpulse0", depends.strip())
     return debs
 
 
