@@ -1,9 +1,11 @@
 """What the outside measurements share: an X server (Xvfb, under openbox when asked), a private
-PulseAudio server with a null sink, and the two programs they compare in one run: the game and
-the bare Qt window of bench/baseline, both started under that display and that sound server."""
+PulseAudio server with a null sink, a private D-Bus session bus, and the two programs they compare
+in one run: the game and the bare Qt window of bench/baseline, both started under that display,
+that sound server and that bus."""
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -26,7 +28,7 @@ BARE = ("Bare Qt window", os.path.join(BUILD, "bench", "bare-qt-window"))
 
 def missing_tools():
     """What the measurements need and the machine lacks, for a line that says so."""
-    wanted = ["Xvfb", "xdotool", "pulseaudio", "pactl"]
+    wanted = ["Xvfb", "xdotool", "pulseaudio", "pactl", "dbus-daemon"]
     missing = [tool for tool in wanted if not shutil.which(tool)]
     missing += [path for _, path in (GAME, BARE) if not os.access(path, os.X_OK)]
     return missing
@@ -74,9 +76,21 @@ class Desktop:
                                        XDG_CONFIG_HOME=os.path.join(self.scratch, "config")))
         for name in ("SDL_AUDIODRIVER", "XAUTHORITY", "WAYLAND_DISPLAY"):
             self.env.pop(name, None)
+        self.bus_pid = self.start_session_bus()
         self.window_manager = window_manager and shutil.which("openbox") is not None
         if self.window_manager:
             self.start_openbox()
+
+    def start_session_bus(self):
+        """A desktop session has a bus: without one, Qt's accessibility bridge and the game's
+        desktop services would each fork dbus-launch to look for one, on the way to the first
+        frame, which no player's desktop does. Returns the bus's process id."""
+        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
+                              "--print-pid=1", f"--address=unix:dir={self.scratch}"],
+                             capture_output=True, text=True, env=self.env, check=True)
+        address, pid = bus.stdout.split()
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        return int(pid)
 
     def start_openbox(self):
         self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
@@ -117,6 +131,10 @@ class Desktop:
 
     def close(self):
         self.pulse.stop()
+        try:
+            os.kill(self.bus_pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
         self.x.close()
         for proc in reversed(self.procs):
             proc.terminate()
