@@ -20,6 +20,7 @@
 
 #include "fake_audio_output.h"
 #include "sound/desktop_audio_output.h"
+#include "system/shared_library.h"
 
 namespace zandrel {
 namespace {
@@ -97,6 +98,22 @@ TEST_F(PulseAudioOutputTest, ALibpulseThatCannotBeOpenedCountsAsNoServerAndIsTol
   EXPECT_EQ(told.rfind("zandrel: no PulseAudio output: ", 0), 0u) << told;
   EXPECT_NE(told.find("libzandrel-missing.so.0"), std::string::npos) << told;
   EXPECT_EQ(told.find('\n'), told.size() - 1) << told;
+}
+
+// A library of that name that is not libpulse. Its functions are looked up in the whole process,
+// so this holds only where nothing else has brought libpulse in.
+TEST_F(PulseAudioOutputTest, ALibraryWithoutLibpulsesFunctionsCountsAsNoServer) {
+  if (SharedLibraryIsLoaded(kPulseLibrarySoname)) {
+    GTEST_SKIP() << "libpulse is already in this process, linked by another library";
+  }
+  SilentServer server(socketPath);
+  ASSERT_TRUE(server.bound);
+  PulseAudioOutput output(200ms, "libm.so.6");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(output.Open(1024, Silence), 0u);
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(output.ServerStuck());
+  EXPECT_NE(told.find("libm.so.6 has no pa_"), std::string::npos) << told;
 }
 
 // A system without libpulse plays through SDL's drivers, as one whose server is not running.
