@@ -1,11 +1,11 @@
 #include "game_pad.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "game/keys.h"
+#include "system/sdl_library.h"
 
 namespace zandrel {
 
@@ -48,54 +48,87 @@ std::optional<PadButton> MappedButton(int sdlButton) {
 
 }  // namespace
 
-GamePad::GamePad() {
-  // SIGINT and SIGTERM must still end the program, and the buttons are taken by where they sit
-  // (South is South on every brand of pad), not by the letters printed on them.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
-  ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  if (!ready) {
-    std::fprintf(stderr, "zandrel: no game controllers: %s\n", SDL_GetError());
-    return;
-  }
+GamePad::GamePad(InputRoots roots) : roots(std::move(roots)) {
   poll.setTimerType(Qt::CoarseTimer);
   connect(&poll, &QTimer::timeout, this, [this] { Poll(); });
 }
 
 void GamePad::Connect(PadTarget& newTarget) {
   target = &newTarget;
+  watch = std::make_unique<InputNodeWatch>(roots.dev, [this] { NodesChanged(); });
+  if (SdlInProcess() || ControllerPresent(roots)) Start();
   Poll();
 }
 
 GamePad::~GamePad() {
-  if (!ready) return;
+  if (sdl == nullptr) return;
   for (const auto& [instance, stick] : controllers) {
-    SDL_GameControllerClose(SDL_GameControllerFromInstanceID(instance));
+    sdl->gameControllerClose(sdl->gameControllerFromInstanceID(instance));
   }
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  const std::lock_guard lock(SdlSetUpLock());
+  sdl->quitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+// SDL is opened once: without it, or without its controllers, the game has none.
+void GamePad::Start() {
+  const SdlFunctions* opened = Sdl();
+  if (opened == nullptr) {
+    std::fprintf(stderr, "zandrel: no game controllers: %s\n", SdlLoadError().c_str());
+    unavailable = true;
+    return;
+  }
+  const std::lock_guard lock(SdlSetUpLock());
+  // The buttons are taken by where they sit (South is South on every brand of pad), not by the
+  // letters printed on them.
+  opened->setHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+  if (opened->initSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "zandrel: no game controllers: %s\n", opened->getError());
+    unavailable = true;
+    return;
+  }
+  sdl = opened;
+}
+
+// A node came or changed: before SDL, a controller among the devices opens it; after, SDL's own
+// hot-plug handling is given time to take the device.
+void GamePad::NodesChanged() {
+  if (unavailable) return;
+  if (sdl == nullptr) {
+    if (!ControllerPresent(roots)) return;
+    Start();
+  }
+  settleUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+  Poll();
 }
 
 // Only joystick and controller events are taken from SDL's queue: the sound takes its own.
 void GamePad::Poll() {
-  if (!ready || target == nullptr) return;
-  SDL_PumpEvents();
+  if (sdl == nullptr || target == nullptr) return;
+  sdl->pumpEvents();
   SDL_Event event;
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, kFirstPadEvent, kLastPadEvent) > 0) {
+  while (sdl->peepEvents(&event, 1, SDL_GETEVENT, kFirstPadEvent, kLastPadEvent) > 0) {
     Handle(event);
   }
   CheckBackHeld();
-  poll.start(NextInterval());
+  const int next = NextInterval();
+  if (next > 0) {
+    poll.start(next);
+  } else {
+    poll.stop();
+  }
 }
 
 int GamePad::NextInterval() const {
-  if (controllers.empty()) return kDetachedInterval;
+  if (controllers.empty()) {
+    return std::chrono::steady_clock::now() < settleUntil ? kIdleInterval : 0;
+  }
   const PadScene scene = target->Scene();
   return scene.playing || scene.nameEntry ? kPlayInterval : kIdleInterval;
 }
 
 // Back held for a second on the idle screen quits, as F4 does; a shorter press does nothing.
 void GamePad::CheckBackHeld() {
-  if (!backDownAt || SDL_GetTicks() - *backDownAt < kQuitHoldMs) return;
+  if (!backDownAt || sdl->getTicks() - *backDownAt < kQuitHoldMs) return;
   backDownAt.reset();
   if (BackHoldQuits(target->Scene())) target->FormKeyDown(Key::F4);
 }
@@ -123,11 +156,11 @@ void GamePad::Handle(const SDL_Event& event) {
 }
 
 void GamePad::Open(int deviceIndex) {
-  SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex);
+  SDL_GameController* handle = sdl->gameControllerOpen(deviceIndex);
   if (handle == nullptr) return;
-  const int instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(handle));
+  const int instance = sdl->joystickInstanceID(sdl->gameControllerGetJoystick(handle));
   if (controllers.contains(instance)) {
-    SDL_GameControllerClose(handle);  // SDL counts opens: this one only drops the extra count
+    sdl->gameControllerClose(handle);  // SDL counts opens: this one only drops the extra count
     return;
   }
   controllers.emplace(instance, StickPush{});
@@ -136,7 +169,7 @@ void GamePad::Open(int deviceIndex) {
 void GamePad::Close(int instance) {
   const auto found = controllers.find(instance);
   if (found == controllers.end()) return;
-  SDL_GameControllerClose(SDL_GameControllerFromInstanceID(instance));
+  sdl->gameControllerClose(sdl->gameControllerFromInstanceID(instance));
   controllers.erase(found);
   Run(CommandForUnplug(target->Scene()));
 }

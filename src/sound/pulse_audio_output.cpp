@@ -1,11 +1,10 @@
 #include "pulse_audio_output.h"
 
-#include <pulse/pulseaudio.h>
-#include <pulse/rtclock.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
+#include "pulse_library.h"
 #include "pulse_stream_buffer.h"
 #include "sound_voice.h"
 
@@ -18,6 +17,7 @@ constexpr const char* kStreamName = "Game sound";
 
 // Set by the loop's timer once the server has had its time to answer.
 struct Deadline {
+  const PulseLibrary& pulse;
   pa_threaded_mainloop* loop;
   bool passed = false;
 };
@@ -26,18 +26,18 @@ void PassDeadline(pa_mainloop_api* /*api*/, pa_time_event* /*event*/, const time
                   void* deadline) {
   auto* d = static_cast<Deadline*>(deadline);
   d->passed = true;
-  pa_threaded_mainloop_signal(d->loop, 0);
+  d->pulse.threadedMainloopSignal(d->loop, 0);
 }
 
-PulseAudioOutput::Progress ContextProgress(pa_context* context) {
-  const pa_context_state_t state = pa_context_get_state(context);
+PulseAudioOutput::Progress ContextProgress(const PulseLibrary& pulse, pa_context* context) {
+  const pa_context_state_t state = pulse.contextGetState(context);
   if (state == PA_CONTEXT_READY) return PulseAudioOutput::Progress::Done;
   return PA_CONTEXT_IS_GOOD(state) ? PulseAudioOutput::Progress::Pending
                                    : PulseAudioOutput::Progress::Failed;
 }
 
-PulseAudioOutput::Progress StreamProgress(pa_stream* stream) {
-  const pa_stream_state_t state = pa_stream_get_state(stream);
+PulseAudioOutput::Progress StreamProgress(const PulseLibrary& pulse, pa_stream* stream) {
+  const pa_stream_state_t state = pulse.streamGetState(stream);
   if (state == PA_STREAM_READY) return PulseAudioOutput::Progress::Done;
   return PA_STREAM_IS_GOOD(state) ? PulseAudioOutput::Progress::Pending
                                   : PulseAudioOutput::Progress::Failed;
@@ -50,15 +50,15 @@ constexpr std::size_t kRewriteMarginFrames = kDeviceRate / 100;
 
 // Mixes `bytes` straight into the server's shared memory and writes them, the first at `offset`
 // bytes from the end of what was written before.
-void WriteFrames(pa_stream* stream, std::size_t bytes, AudioOutput::Fill& fill,
-                 std::int64_t offset) {
+void WriteFrames(const PulseLibrary& pulse, pa_stream* stream, std::size_t bytes,
+                 AudioOutput::Fill& fill, std::int64_t offset) {
   while (bytes >= kFrameBytes) {
     void* data = nullptr;
     std::size_t room = bytes;
-    if (pa_stream_begin_write(stream, &data, &room) < 0 || room < kFrameBytes) return;
+    if (pulse.streamBeginWrite(stream, &data, &room) < 0 || room < kFrameBytes) return;
     const std::size_t frames = std::min(room, bytes) / kFrameBytes;
     fill(static_cast<std::int16_t*>(data), frames);
-    if (pa_stream_write(stream, data, frames * kFrameBytes, nullptr, offset, PA_SEEK_RELATIVE) <
+    if (pulse.streamWrite(stream, data, frames * kFrameBytes, nullptr, offset, PA_SEEK_RELATIVE) <
         0) {
       return;
     }
@@ -69,8 +69,8 @@ void WriteFrames(pa_stream* stream, std::size_t bytes, AudioOutput::Fill& fill,
 
 // The frames of a stream the server has not read yet, less `margin`, at most kRewriteFrames: 0
 // when it cannot tell.
-std::size_t UnreadFrames(pa_stream* stream, std::size_t margin) {
-  const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+std::size_t UnreadFrames(const PulseLibrary& pulse, pa_stream* stream, std::size_t margin) {
+  const pa_timing_info* timing = pulse.streamGetTimingInfo(stream);
   if (timing == nullptr || timing->write_index_corrupt || timing->read_index_corrupt) return 0;
   const std::int64_t unread =
       (timing->write_index - timing->read_index) / static_cast<std::int64_t>(kFrameBytes);
@@ -88,19 +88,19 @@ pa_buffer_attr Attributes(const PulseStreamBuffer& buffer) {
   return attributes;
 }
 
-pa_proplist* ClientProperties() {
-  pa_proplist* properties = pa_proplist_new();
-  pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, kApplicationName);
-  pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, ZANDREL_APP_ID);
-  pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, ZANDREL_APP_ID);
-  pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+pa_proplist* ClientProperties(const PulseLibrary& pulse) {
+  pa_proplist* properties = pulse.proplistNew();
+  pulse.proplistSets(properties, PA_PROP_APPLICATION_NAME, kApplicationName);
+  pulse.proplistSets(properties, PA_PROP_APPLICATION_ID, ZANDREL_APP_ID);
+  pulse.proplistSets(properties, PA_PROP_APPLICATION_ICON_NAME, ZANDREL_APP_ID);
+  pulse.proplistSets(properties, PA_PROP_MEDIA_ROLE, "game");
   return properties;
 }
 
-pa_proplist* StreamProperties() {
-  pa_proplist* properties = pa_proplist_new();
-  pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, kStreamName);
-  pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+pa_proplist* StreamProperties(const PulseLibrary& pulse) {
+  pa_proplist* properties = pulse.proplistNew();
+  pulse.proplistSets(properties, PA_PROP_MEDIA_NAME, kStreamName);
+  pulse.proplistSets(properties, PA_PROP_MEDIA_ROLE, "game");
   return properties;
 }
 
@@ -109,14 +109,14 @@ pa_proplist* StreamProperties() {
 // The server's answers wake a wait for them; a connection or stream that fails or ends is told.
 void PulseAudioOutput::ContextChanged(pa_context* context, void* output) {
   auto* self = static_cast<PulseAudioOutput*>(output);
-  pa_threaded_mainloop_signal(self->loop, 0);
-  if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) self->TellLoss();
+  self->pulse->threadedMainloopSignal(self->loop, 0);
+  if (!PA_CONTEXT_IS_GOOD(self->pulse->contextGetState(context))) self->TellLoss();
 }
 
 void PulseAudioOutput::StreamChanged(pa_stream* stream, void* output) {
   auto* self = static_cast<PulseAudioOutput*>(output);
-  pa_threaded_mainloop_signal(self->loop, 0);
-  if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) self->TellLoss();
+  self->pulse->threadedMainloopSignal(self->loop, 0);
+  if (!PA_STREAM_IS_GOOD(self->pulse->streamGetState(stream))) self->TellLoss();
 }
 
 void PulseAudioOutput::TellLoss() {
@@ -134,21 +134,23 @@ void PulseAudioOutput::Cork(std::uint32_t device, bool corked) {
   const auto found = streams.find(device);
   if (found == streams.end()) return;
   pa_stream* stream = found->second->stream;
-  pa_threaded_mainloop_lock(loop);
-  if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) {
-    if (pa_operation* done = pa_stream_cork(stream, corked ? 1 : 0, nullptr, nullptr)) {
-      pa_operation_unref(done);
+  pulse->threadedMainloopLock(loop);
+  if (PA_STREAM_IS_GOOD(pulse->streamGetState(stream))) {
+    if (pa_operation* done = pulse->streamCork(stream, corked ? 1 : 0, nullptr, nullptr)) {
+      pulse->operationUnref(done);
     }
     if (corked) {
-      if (pa_operation* done = pa_stream_flush(stream, nullptr, nullptr)) pa_operation_unref(done);
+      if (pa_operation* done = pulse->streamFlush(stream, nullptr, nullptr))
+        pulse->operationUnref(done);
     }
   }
-  pa_threaded_mainloop_unlock(loop);
+  pulse->threadedMainloopUnlock(loop);
 }
 
 // The server asks for `bytes`.
 void PulseAudioOutput::WriteStream(pa_stream* stream, std::size_t bytes, void* owner) {
-  WriteFrames(stream, bytes, static_cast<Stream*>(owner)->fill, 0);
+  auto& self = *static_cast<Stream*>(owner);
+  WriteFrames(*self.pulse, stream, bytes, self.fill, 0);
 }
 
 // A rewrite already on its way mixes what has been asked for since: one answer serves them all.
@@ -156,12 +158,12 @@ void PulseAudioOutput::Rewrite(std::uint32_t device, Rewind rewind) {
   const auto found = streams.find(device);
   if (found == streams.end()) return;
   Stream& owner = *found->second;
-  pa_threaded_mainloop_lock(loop);
+  pulse->threadedMainloopLock(loop);
   owner.rewind = std::move(rewind);
-  if (owner.timing == nullptr && PA_STREAM_IS_GOOD(pa_stream_get_state(owner.stream))) {
-    owner.timing = pa_stream_update_timing_info(owner.stream, &TimingKnown, &owner);
+  if (owner.timing == nullptr && PA_STREAM_IS_GOOD(pulse->streamGetState(owner.stream))) {
+    owner.timing = pulse->streamUpdateTimingInfo(owner.stream, &TimingKnown, &owner);
   }
-  pa_threaded_mainloop_unlock(loop);
+  pulse->threadedMainloopUnlock(loop);
 }
 
 std::size_t PulseAudioOutput::HeldFrames(std::uint32_t device) const {
@@ -174,41 +176,47 @@ std::size_t PulseAudioOutput::HeldFrames(std::uint32_t device) const {
 // same place, so that the write index ends where it was and the queue stays as long.
 void PulseAudioOutput::TimingKnown(pa_stream* stream, int success, void* owner) {
   auto& self = *static_cast<Stream*>(owner);
-  pa_operation_unref(self.timing);
+  self.pulse->operationUnref(self.timing);
   self.timing = nullptr;
   const std::size_t unread =
-      success != 0 && self.rewind ? UnreadFrames(stream, kRewriteMarginFrames) : 0;
+      success != 0 && self.rewind ? UnreadFrames(*self.pulse, stream, kRewriteMarginFrames) : 0;
   const std::size_t taken = unread > 0 ? self.rewind(unread) : 0;
   if (taken == 0) return;
   const std::size_t bytes = taken * kFrameBytes;
-  WriteFrames(stream, bytes, self.fill, -static_cast<std::int64_t>(bytes));
+  WriteFrames(*self.pulse, stream, bytes, self.fill, -static_cast<std::int64_t>(bytes));
 }
 
 void PulseAudioOutput::Answered(pa_stream* /*stream*/, int /*success*/, void* output) {
-  pa_threaded_mainloop_signal(static_cast<PulseAudioOutput*>(output)->loop, 0);
+  auto* self = static_cast<PulseAudioOutput*>(output);
+  self->pulse->threadedMainloopSignal(self->loop, 0);
 }
 
 std::size_t PulseAudioOutput::UnplayedFrames(std::uint32_t device) {
   const auto found = streams.find(device);
   if (found == streams.end()) return 0;
   pa_stream* stream = found->second->stream;
-  pa_threaded_mainloop_lock(loop);
-  pa_operation* asked = PA_STREAM_IS_GOOD(pa_stream_get_state(stream))
-                            ? pa_stream_update_timing_info(stream, &Answered, this)
+  pulse->threadedMainloopLock(loop);
+  pa_operation* asked = PA_STREAM_IS_GOOD(pulse->streamGetState(stream))
+                            ? pulse->streamUpdateTimingInfo(stream, &Answered, this)
                             : nullptr;
-  const bool answered = asked != nullptr && Await([asked] {
-                          const pa_operation_state_t state = pa_operation_get_state(asked);
+  const bool answered = asked != nullptr && Await([this, asked] {
+                          const pa_operation_state_t state = pulse->operationGetState(asked);
                           if (state == PA_OPERATION_RUNNING) return Progress::Pending;
                           return state == PA_OPERATION_DONE ? Progress::Done : Progress::Failed;
                         });
   if (asked != nullptr) {
-    if (!answered) pa_operation_cancel(asked);
-    pa_operation_unref(asked);
+    if (!answered) pulse->operationCancel(asked);
+    pulse->operationUnref(asked);
   }
-  const std::size_t unplayed = answered ? UnreadFrames(stream, 0) : 0;
-  pa_threaded_mainloop_unlock(loop);
+  const std::size_t unplayed = answered ? UnreadFrames(*pulse, stream, 0) : 0;
+  pulse->threadedMainloopUnlock(loop);
   return unplayed;
 }
+
+PulseAudioOutput::PulseAudioOutput(std::chrono::milliseconds answerTime, std::string library)
+    : answerTime(answerTime),
+      library(std::move(library)),
+      pulse(std::make_unique<PulseLibrary>()) {}
 
 PulseAudioOutput::~PulseAudioOutput() {
   while (!streams.empty()) Close(streams.begin()->first);
@@ -221,11 +229,12 @@ std::uint32_t PulseAudioOutput::Open(int periodFrames, Fill fill) {
     if (!Connect()) return 0;
   }
   auto owned = std::make_unique<Stream>();
+  owned->pulse = pulse.get();
   owned->fill = std::move(fill);
   owned->period = periodFrames;
-  pa_threaded_mainloop_lock(loop);
+  pulse->threadedMainloopLock(loop);
   owned->stream = ConnectStream(periodFrames, *owned);
-  pa_threaded_mainloop_unlock(loop);
+  pulse->threadedMainloopUnlock(loop);
   if (owned->stream == nullptr) {
     if (streams.empty()) Disconnect();
     return 0;
@@ -238,16 +247,16 @@ std::uint32_t PulseAudioOutput::Open(int periodFrames, Fill fill) {
 // the server has not answered in time (it is then taken for stuck), or until the output is given
 // up. True once done.
 bool PulseAudioOutput::Await(const std::function<Progress()>& progress) {
-  Deadline deadline{loop};
-  pa_time_event* timer = pa_context_rttime_new(
-      context, pa_rtclock_now() + static_cast<pa_usec_t>(answerTime.count()) * PA_USEC_PER_MSEC,
+  Deadline deadline{*pulse, loop};
+  pa_time_event* timer = pulse->contextRttimeNew(
+      context, pulse->rtclockNow() + static_cast<pa_usec_t>(answerTime.count()) * PA_USEC_PER_MSEC,
       &PassDeadline, &deadline);
   Progress now = progress();
   while (now == Progress::Pending && !deadline.passed && !givenUp && timer != nullptr) {
-    pa_threaded_mainloop_wait(loop);
+    pulse->threadedMainloopWait(loop);
     now = progress();
   }
-  if (timer != nullptr) pa_threaded_mainloop_get_api(loop)->time_free(timer);
+  if (timer != nullptr) pulse->threadedMainloopGetApi(loop)->time_free(timer);
   if (now == Progress::Pending && !givenUp) stuck = true;
   return now == Progress::Done;
 }
@@ -256,49 +265,63 @@ void PulseAudioOutput::GiveUp() {
   std::lock_guard lock(loopMutex);
   givenUp = true;
   if (loop == nullptr) return;
-  pa_threaded_mainloop_lock(loop);
-  pa_threaded_mainloop_signal(loop, 0);
-  pa_threaded_mainloop_unlock(loop);
+  pulse->threadedMainloopLock(loop);
+  pulse->threadedMainloopSignal(loop, 0);
+  pulse->threadedMainloopUnlock(loop);
+}
+
+// Opened once: libpulse stays in the process. Until it opens, every connect tries it again.
+bool PulseAudioOutput::OpenLibrary() {
+  if (pulse->loaded) return true;
+  std::string error;
+  if (LoadPulseLibrary(library.c_str(), *pulse, error)) return true;
+  if (!libraryFailureTold) {
+    std::fprintf(stderr, "zandrel: no PulseAudio output: %s\n", error.c_str());
+    libraryFailureTold = true;
+  }
+  return false;
 }
 
 // No server is started for us: one that is not running counts as absent.
 bool PulseAudioOutput::Connect() {
+  if (!OpenLibrary()) return false;
   {
     std::lock_guard lock(loopMutex);
-    loop = pa_threaded_mainloop_new();
+    loop = pulse->threadedMainloopNew();
   }
   if (loop == nullptr) return false;
-  pa_proplist* properties = ClientProperties();
-  context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), kApplicationName,
-                                         properties);
-  pa_proplist_free(properties);
+  pa_proplist* properties = ClientProperties(*pulse);
+  context = pulse->contextNewWithProplist(pulse->threadedMainloopGetApi(loop), kApplicationName,
+                                          properties);
+  pulse->proplistFree(properties);
   if (context == nullptr) {
     Disconnect();
     return false;
   }
-  pa_context_set_state_callback(context, &ContextChanged, this);
-  pa_threaded_mainloop_lock(loop);
-  const bool ready = pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
-                     pa_threaded_mainloop_start(loop) >= 0 &&
-                     Await([this] { return ContextProgress(context); });
-  pa_threaded_mainloop_unlock(loop);
+  pulse->contextSetStateCallback(context, &ContextChanged, this);
+  pulse->threadedMainloopLock(loop);
+  const bool ready =
+      pulse->contextConnect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
+      pulse->threadedMainloopStart(loop) >= 0 &&
+      Await([this] { return ContextProgress(*pulse, context); });
+  pulse->threadedMainloopUnlock(loop);
   if (!ready) Disconnect();
   return ready;
 }
 
 void PulseAudioOutput::Disconnect() {
   if (context != nullptr) {
-    pa_threaded_mainloop_lock(loop);
-    pa_context_set_state_callback(context, nullptr, nullptr);
-    pa_context_disconnect(context);
-    pa_context_unref(context);
+    pulse->threadedMainloopLock(loop);
+    pulse->contextSetStateCallback(context, nullptr, nullptr);
+    pulse->contextDisconnect(context);
+    pulse->contextUnref(context);
     context = nullptr;
-    pa_threaded_mainloop_unlock(loop);
+    pulse->threadedMainloopUnlock(loop);
   }
   if (loop != nullptr) {
-    pa_threaded_mainloop_stop(loop);
+    pulse->threadedMainloopStop(loop);
     std::lock_guard lock(loopMutex);
-    pa_threaded_mainloop_free(loop);
+    pulse->threadedMainloopFree(loop);
     loop = nullptr;
   }
 }
@@ -309,32 +332,32 @@ void PulseAudioOutput::Disconnect() {
 // which would hold up a game's start sound.
 pa_stream* PulseAudioOutput::ConnectStream(int periodFrames, Stream& owner) {
   const pa_sample_spec format{PA_SAMPLE_S16NE, kDeviceRate, kDeviceChannels};
-  pa_proplist* properties = StreamProperties();
+  pa_proplist* properties = StreamProperties(*pulse);
   pa_stream* stream =
-      pa_stream_new_with_proplist(context, kStreamName, &format, nullptr, properties);
-  pa_proplist_free(properties);
+      pulse->streamNewWithProplist(context, kStreamName, &format, nullptr, properties);
+  pulse->proplistFree(properties);
   if (stream == nullptr) return nullptr;
-  pa_stream_set_state_callback(stream, &StreamChanged, this);
-  pa_stream_set_write_callback(stream, &WriteStream, &owner);
+  pulse->streamSetStateCallback(stream, &StreamChanged, this);
+  pulse->streamSetWriteCallback(stream, &WriteStream, &owner);
   const PulseStreamBuffer buffer = PulseStreamBufferFor(periodFrames);
   const PulseStreamBuffer start = PulseStreamStartFor(periodFrames);
   pa_buffer_attr attributes = Attributes(start);
   const pa_stream_flags_t flags =
       buffer.adjustLatency ? PA_STREAM_ADJUST_LATENCY : PA_STREAM_NOFLAGS;
   const bool playing =
-      pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) >= 0 &&
-      Await([stream] { return StreamProgress(stream); });
+      pulse->streamConnectPlayback(stream, nullptr, &attributes, flags, nullptr, nullptr) >= 0 &&
+      Await([this, stream] { return StreamProgress(*pulse, stream); });
   if (playing && start.latencyBytes != buffer.latencyBytes) {
     attributes = Attributes(buffer);
-    if (pa_operation* done = pa_stream_set_buffer_attr(stream, &attributes, nullptr, nullptr)) {
-      pa_operation_unref(done);
+    if (pa_operation* done = pulse->streamSetBufferAttr(stream, &attributes, nullptr, nullptr)) {
+      pulse->operationUnref(done);
     }
   }
   if (playing) return stream;
-  pa_stream_set_state_callback(stream, nullptr, nullptr);
-  pa_stream_set_write_callback(stream, nullptr, nullptr);
-  if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) pa_stream_disconnect(stream);
-  pa_stream_unref(stream);
+  pulse->streamSetStateCallback(stream, nullptr, nullptr);
+  pulse->streamSetWriteCallback(stream, nullptr, nullptr);
+  if (PA_STREAM_IS_GOOD(pulse->streamGetState(stream))) pulse->streamDisconnect(stream);
+  pulse->streamUnref(stream);
   return nullptr;
 }
 
@@ -342,16 +365,16 @@ void PulseAudioOutput::Close(std::uint32_t device) {
   const auto found = streams.find(device);
   if (found == streams.end()) return;
   pa_stream* stream = found->second->stream;
-  pa_threaded_mainloop_lock(loop);
+  pulse->threadedMainloopLock(loop);
   if (found->second->timing != nullptr) {
-    pa_operation_cancel(found->second->timing);
-    pa_operation_unref(found->second->timing);
+    pulse->operationCancel(found->second->timing);
+    pulse->operationUnref(found->second->timing);
   }
-  pa_stream_set_state_callback(stream, nullptr, nullptr);
-  pa_stream_set_write_callback(stream, nullptr, nullptr);
-  if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) pa_stream_disconnect(stream);
-  pa_stream_unref(stream);
-  pa_threaded_mainloop_unlock(loop);
+  pulse->streamSetStateCallback(stream, nullptr, nullptr);
+  pulse->streamSetWriteCallback(stream, nullptr, nullptr);
+  if (PA_STREAM_IS_GOOD(pulse->streamGetState(stream))) pulse->streamDisconnect(stream);
+  pulse->streamUnref(stream);
+  pulse->threadedMainloopUnlock(loop);
   streams.erase(found);
   if (streams.empty()) Disconnect();
 }
@@ -359,10 +382,10 @@ void PulseAudioOutput::Close(std::uint32_t device) {
 bool PulseAudioOutput::Lost(std::uint32_t device) {
   const auto found = streams.find(device);
   if (found == streams.end()) return true;
-  pa_threaded_mainloop_lock(loop);
-  const bool lost = !PA_STREAM_IS_GOOD(pa_stream_get_state(found->second->stream)) ||
-                    !PA_CONTEXT_IS_GOOD(pa_context_get_state(context));
-  pa_threaded_mainloop_unlock(loop);
+  pulse->threadedMainloopLock(loop);
+  const bool lost = !PA_STREAM_IS_GOOD(pulse->streamGetState(found->second->stream)) ||
+                    !PA_CONTEXT_IS_GOOD(pulse->contextGetState(context));
+  pulse->threadedMainloopUnlock(loop);
   return lost;
 }
 

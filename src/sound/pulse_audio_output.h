@@ -17,18 +17,25 @@ struct pa_threaded_mainloop;
 
 namespace zandrel {
 
+struct PulseLibrary;
+
+// The library our PulseAudio stream opens when it first connects.
+inline constexpr const char* kPulseLibrarySoname = "libpulse.so.0";
+
 // Playback streams on a PulseAudio server (or PipeWire's PulseAudio service), in the format the
 // voices are built for, with buffers sized to each device's period (pulse_stream_buffer.h). One
 // connection serves every open stream; it is made by the first Open and dropped with the last
 // Close, so that a server that has gone away is looked for afresh. A server that takes longer
 // than `answerTime` to connect or to make a stream (a stopped process, a wedged daemon) is taken
-// for absent and stuck.
+// for absent and stuck. A libpulse that cannot be opened, or lacks a function, counts as no
+// server at all; its reason is told once on the standard error.
 class PulseAudioOutput final : public AudioOutput {
  public:
   enum class Progress { Pending, Done, Failed };
 
-  explicit PulseAudioOutput(std::chrono::milliseconds answerTime = std::chrono::seconds(2))
-      : answerTime(answerTime) {}
+  // The tests give another library's soname.
+  explicit PulseAudioOutput(std::chrono::milliseconds answerTime = std::chrono::seconds(2),
+                            std::string library = kPulseLibrarySoname);
   ~PulseAudioOutput() override;
   PulseAudioOutput(const PulseAudioOutput&) = delete;
   PulseAudioOutput& operator=(const PulseAudioOutput&) = delete;
@@ -51,6 +58,7 @@ class PulseAudioOutput final : public AudioOutput {
 
  private:
   struct Stream {
+    const PulseLibrary* pulse = nullptr;
     pa_stream* stream = nullptr;
     int period = 0;
     Fill fill;
@@ -65,11 +73,15 @@ class PulseAudioOutput final : public AudioOutput {
   static void Answered(pa_stream* stream, int success, void* output);
   void TellLoss();
   bool Await(const std::function<Progress()>& progress);
+  bool OpenLibrary();
   bool Connect();
   void Disconnect();
   pa_stream* ConnectStream(int periodFrames, Stream& owner);
 
   const std::chrono::milliseconds answerTime;
+  const std::string library;
+  std::unique_ptr<PulseLibrary> pulse;  // loaded by the first Connect
+  bool libraryFailureTold = false;
   std::mutex loopMutex;  // guards `loop` against GiveUp from another thread
   pa_threaded_mainloop* loop = nullptr;
   std::atomic<bool> givenUp = false;

@@ -1,13 +1,14 @@
 #include "sdl_audio_output.h"
 
-#include <SDL.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
 #include <utility>
 
 #include "sound_voice.h"
+#include "system/sdl_library.h"
 
 namespace zandrel {
 namespace {
@@ -50,8 +51,6 @@ SdlAudioOutput::SdlAudioOutput() : SdlAudioOutput(kRealDrivers) {}
 SdlAudioOutput::SdlAudioOutput(std::vector<std::string> drivers) : drivers(std::move(drivers)) {
   const char* named = std::getenv("SDL_AUDIODRIVER");
   records = named != nullptr && std::string_view(named) == "disk";
-  // The window's toolkit owns SIGINT and SIGTERM; SDL must not swallow them.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
@@ -64,24 +63,33 @@ std::uint32_t SdlAudioOutput::Open(int periodFrames, Fill fill) {
 }
 
 // Every driver tried is given the fill: one that loads and then opens no device must not use it up.
+// SDL is opened here, the first time the sound needs it; without it no driver opens a device.
 std::uint32_t SdlAudioOutput::OpenChoosingDriver(int periodFrames, const Fill& fill) {
+  sdl = Sdl();
+  if (sdl == nullptr) return 0;
   QuietAlsa();
   if (AudioDriverNamedByUser()) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
-    driver = SDL_GetCurrentAudioDriver();
+    if (!StartDriver(nullptr)) return 0;
+    driver = sdl->getCurrentAudioDriver();
     const std::uint32_t device = OpenDevice(periodFrames, fill);
     if (device == 0) StopDriver();
     return device;
   }
   for (const std::string& name : drivers) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, name.c_str());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
+    if (!StartDriver(name.c_str())) continue;
     driver = name;
     const std::uint32_t device = OpenDevice(periodFrames, fill);
     if (device != 0) return device;
     StopDriver();
   }
   return 0;
+}
+
+// The driver `name`, or SDL's choice for nullptr (the one the user named).
+bool SdlAudioOutput::StartDriver(const char* name) {
+  const std::lock_guard lock(SdlSetUpLock());
+  if (name != nullptr) sdl->setHint(SDL_HINT_AUDIODRIVER, name);
+  return sdl->initSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 std::uint32_t SdlAudioOutput::OpenDevice(int periodFrames, const Fill& fill) {
@@ -94,29 +102,32 @@ std::uint32_t SdlAudioOutput::OpenDevice(int periodFrames, const Fill& fill) {
   wanted.callback = &CallFill;
   wanted.userdata = owned.get();
   // No changes allowed: SDL converts for us if the hardware differs, so we always mix S16 stereo.
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  const SDL_AudioDeviceID device = sdl->openAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device == 0) return 0;
   fills[device] = std::move(owned);
-  SDL_PauseAudioDevice(device, 0);
+  sdl->pauseAudioDevice(device, 0);
   return device;
 }
 
 void SdlAudioOutput::Close(std::uint32_t device) {
-  SDL_CloseAudioDevice(device);
+  sdl->closeAudioDevice(device);
   fills.erase(device);
   if (fills.empty()) StopDriver();
 }
 
 void SdlAudioOutput::Cork(std::uint32_t device, bool corked) {
-  SDL_PauseAudioDevice(device, corked ? 1 : 0);
+  sdl->pauseAudioDevice(device, corked ? 1 : 0);
 }
 
 bool SdlAudioOutput::Lost(std::uint32_t device) {
-  return SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
+  return sdl->getAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
 }
 
 void SdlAudioOutput::StopDriver() {
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  {
+    const std::lock_guard lock(SdlSetUpLock());
+    sdl->quitSubSystem(SDL_INIT_AUDIO);
+  }
   driver.clear();
 }
 

@@ -9,6 +9,8 @@
 
 namespace zandrel {
 
+struct SdlFunctions;
+
 // SDL's audio devices, in the format the voices are built for (16-bit stereo at 44.1 kHz). Unless
 // SDL_AUDIODRIVER names a driver, the real drivers besides PulseAudio are tried in turn until one
 // opens a device: PipeWire, ALSA. The driver is chosen again whenever no device is open.
@@ -32,12 +34,14 @@ class SdlAudioOutput final : public AudioOutput {
 
  private:
   std::uint32_t OpenChoosingDriver(int periodFrames, const Fill& fill);
+  bool StartDriver(const char* name);
   std::uint32_t OpenDevice(int periodFrames, const Fill& fill);
   void StopDriver();
 
   const std::vector<std::string> drivers;
   bool records;
   std::string driver;
+  const SdlFunctions* sdl = nullptr;  // once a driver was tried
   std::map<std::uint32_t, std::unique_ptr<Fill>> fills;
 };
 

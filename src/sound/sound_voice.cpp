@@ -1,7 +1,5 @@
 #include "sound_voice.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 
 #include "game/message.h"
 #include "sample_gain.h"
+#include "system/sdl_library.h"
 
 namespace zandrel {
 namespace {
@@ -86,12 +85,15 @@ std::vector<std::uint8_t> Widened(const std::vector<std::uint8_t>& samples, Chan
 
 // Any other format goes through SDL's converter to float stereo at the device rate, in place in
 // a block big enough for its widest stage; the 16-bit frames are then written over its front.
+// The game's own sounds need no converter: SDL is opened only for a library of other sounds.
 std::vector<std::uint8_t> ConvertWithSdl(const SoundHeader& h, SDL_AudioFormat format,
                                          std::vector<std::uint8_t> samples, ChannelGains gains) {
+  const SdlFunctions* sdl = Sdl();
+  if (sdl == nullptr) throw MessageError(MessageId::CreateBufferFailed);
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(h.channels),
-                        static_cast<int>(h.samplesPerSecond), AUDIO_F32SYS, kDeviceChannels,
-                        kDeviceRate) < 0) {
+  if (sdl->buildAudioCVT(&cvt, format, static_cast<Uint8>(h.channels),
+                         static_cast<int>(h.samplesPerSecond), AUDIO_F32SYS, kDeviceChannels,
+                         kDeviceRate) < 0) {
     throw MessageError(MessageId::CreateBufferFailed);
   }
   std::vector<std::uint8_t> block(samples.size() * static_cast<std::size_t>(cvt.len_mult) +
@@ -100,7 +102,7 @@ std::vector<std::uint8_t> ConvertWithSdl(const SoundHeader& h, SDL_AudioFormat f
   cvt.buf = block.data();
   cvt.len = static_cast<int>(samples.size());
   ReleaseBlock(samples);
-  if (SDL_ConvertAudio(&cvt) != 0) throw MessageError(MessageId::CreateBufferFailed);
+  if (sdl->convertAudio(&cvt) != 0) throw MessageError(MessageId::CreateBufferFailed);
   const std::size_t frameCount = static_cast<std::size_t>(cvt.len_cvt) / (2 * sizeof(float));
   if (frameCount == 0) throw MessageError(MessageId::CreateBufferFailed);
   // Frame i is read from byte 8i before bytes 4i … 4i + 3 are written, so nothing unread is lost.

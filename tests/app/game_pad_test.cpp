@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "../input/fake_input_tree.h"
 #include "assets/picture_store.h"
 #include "window/name_box.h"
 #include "window_fixture.h"
@@ -14,13 +15,15 @@
 namespace zandrel::testing {
 namespace {
 
-// A window with the game's controller input, driven by one of SDL's virtual controllers.
+// A window with the game's controller input, driven by one of SDL's virtual controllers. SDL is
+// linked into the test, so the controllers are set up at once, as with the game's preloaded
+// virtual controller; the input devices are a tree of the test's own.
 class GamePadTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
     Open();
-    pad = std::make_unique<GamePad>();
+    pad = std::make_unique<GamePad>(inputs.Roots());
     pad->Connect(*form);
   }
   void TearDown() override {
@@ -69,15 +72,18 @@ class GamePadTest : public WindowTest {
   QString Name() { return Find<QLineEdit>("Hightext")->text(); }
   NameBox* Box() { return Find<NameBox>("Hightext"); }
 
+  FakeInputTree inputs;
   std::unique_ptr<GamePad> pad;
   int device = -1;
   SDL_Joystick* stick = nullptr;
 };
 
-// A frame's polling only where a press must act at once: during play and in the name box.
+// A frame's polling only where a press must act at once: during play and in the name box. With
+// no controller attached, nothing.
 TEST_F(GamePadTest, PollsOftenOnlyWhilePlayingOrEnteringAName) {
+  ASSERT_TRUE(pad->Started());
   EXPECT_EQ(pad->Attached(), 0);
-  EXPECT_EQ(pad->PollInterval(), GamePad::kDetachedInterval);
+  EXPECT_EQ(pad->PollInterval(), 0);
   PlugIn();
   EXPECT_EQ(pad->Attached(), 1);
   EXPECT_EQ(pad->PollInterval(), GamePad::kIdleInterval);
@@ -92,7 +98,7 @@ TEST_F(GamePadTest, PollsOftenOnlyWhilePlayingOrEnteringAName) {
   EXPECT_EQ(pad->PollInterval(), GamePad::kPlayInterval);
   Unplug();
   EXPECT_EQ(pad->Attached(), 0);
-  EXPECT_EQ(pad->PollInterval(), GamePad::kDetachedInterval);
+  EXPECT_EQ(pad->PollInterval(), 0);
 }
 
 TEST_F(GamePadTest, StartBeginsAGameThenPausesAndResumesIt) {
@@ -396,12 +402,15 @@ TEST_F(GamePadTest, TheHintsFollowTheLastDeviceUsed) {
   EXPECT_TRUE(showsKeys());
 }
 
-// The poll timer alone notices the controller and its presses.
-TEST_F(GamePadTest, TheTimerPollsWithoutHelp) {
+// With none attached, a new device node has the poll timer alone notice the controller and its
+// presses.
+TEST_F(GamePadTest, ANewDeviceNodeHasTheTimerAloneFindTheControllerAndItsPresses) {
   device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                      SDL_CONTROLLER_BUTTON_MAX, 0);
   stick = SDL_JoystickOpen(device);
   ASSERT_NE(stick, nullptr) << SDL_GetError();
+  inputs.AddDevice(3, kGamepad);
+  inputs.AddNode(3);
   EXPECT_TRUE(QTest::qWaitFor([this] { return pad->Attached() == 1; }, 3000));
   SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_Y, 1);
   EXPECT_TRUE(QTest::qWaitFor([this] { return Shown("HighPanel"); }, 1000));

@@ -85,6 +85,15 @@ def expect_game_stream(s, server, when):
     s.report.expect(plays, f"{when}: the game plays through its own PulseAudio stream", seen)
 
 
+def expect_no_sdl(s):
+    """SDL is opened only for a controller or for SDL's own sound devices: with neither, the
+    game never maps it."""
+    with open(f"/proc/{s.game.pid}/maps") as f:
+        sdl = [line.split()[-1] for line in f if "libSDL2" in line]
+    s.report.expect(not sdl, "with no controller and its own stream the game maps no SDL",
+                    sdl[0] if sdl else "")
+
+
 def no_box_while(s, seconds):
     """Watches for a message box for a while; True when none opened."""
     if holds(lambda: s.message_box(0) is None, seconds, 0.1):
@@ -110,6 +119,8 @@ def play(s, server_kind="pulse"):
         lay = start_game_window(s, server)
         music_plays(s, rec)
         expect_game_stream(s, server, "idle")
+        if server_kind == "pulse":
+            expect_no_sdl(s)
         mark = rec.mark()
         s.key("F1")
         ended = expect_sound(s, rec, START_SLOT, mark, "F1: the start sound") or mark + 1.5

@@ -120,6 +120,12 @@ def build(r, args):
                              text=True).stdout
     r.expect(f"qt6-base-abi (= {qt})" in depends, f"zandrel depends on the ABI of Qt {qt}",
              depends.strip())
+    # SDL2 is opened at run time, for the controllers and SDL's sound devices: no shlibs see it.
+    r.expect("libsdl2-2.0-0" in depends, "zandrel depends on SDL2, which it opens when needed",
+             depends.strip())
+    # Opened at run time rather than linked, so not found by dpkg-shlibdeps.
+    r.expect("libpulse0" in [d.strip().split(" ")[0] for d in depends.split(",")],
+             "zandrel depends on libpulse0", depends.strip())
     return debs
 
 

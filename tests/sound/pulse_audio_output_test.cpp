@@ -1,6 +1,7 @@
 // Our PulseAudio stream against a server that accepts the connection and never answers (a
 // stopped process, a wedged daemon): the open gives up, says the server is stuck, and a program
-// that ends gives up at once. The waits below are hang guards, far longer than the open may take.
+// that ends gives up at once. Without libpulse no server is asked, and the desktop falls back on
+// SDL's drivers. The waits below are hang guards, far longer than the open may take.
 #include "sound/pulse_audio_output.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,11 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "fake_audio_output.h"
+#include "sound/desktop_audio_output.h"
+#include "system/shared_library.h"
 
 namespace zandrel {
 namespace {
@@ -76,6 +82,58 @@ TEST_F(PulseAudioOutputTest, AServerThatNeverAnswersIsStuckAndNoneAtAllIsNot) {
     EXPECT_EQ(output.ServerStuck(), listening);
     EXPECT_EQ(output.Driver(), "");
   }
+}
+
+// Without libpulse the server is not even asked: a silent one would make the open stuck.
+TEST_F(PulseAudioOutputTest, ALibpulseThatCannotBeOpenedCountsAsNoServerAndIsToldOnce) {
+  SilentServer server(socketPath);
+  ASSERT_TRUE(server.bound);
+  PulseAudioOutput output(200ms, "libzandrel-missing.so.0");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(output.Open(1024, Silence), 0u);
+  EXPECT_EQ(output.Open(1024, Silence), 0u);
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(output.ServerStuck());
+  EXPECT_EQ(output.Driver(), "");
+  EXPECT_EQ(told.rfind("zandrel: no PulseAudio output: ", 0), 0u) << told;
+  EXPECT_NE(told.find("libzandrel-missing.so.0"), std::string::npos) << told;
+  EXPECT_EQ(told.find('\n'), told.size() - 1) << told;
+}
+
+// A library of that name that is not libpulse. Its functions are looked up in the whole process,
+// so this holds only where nothing else has brought libpulse in.
+TEST_F(PulseAudioOutputTest, ALibraryWithoutLibpulsesFunctionsCountsAsNoServer) {
+  if (SharedLibraryIsLoaded(kPulseLibrarySoname)) {
+    GTEST_SKIP() << "libpulse is already in this process, linked by another library";
+  }
+  SilentServer server(socketPath);
+  ASSERT_TRUE(server.bound);
+  PulseAudioOutput output(200ms, "libm.so.6");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(output.Open(1024, Silence), 0u);
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(output.ServerStuck());
+  EXPECT_NE(told.find("libm.so.6 has no pa_"), std::string::npos) << told;
+}
+
+// A system without libpulse plays through SDL's drivers, as one whose server is not running.
+TEST_F(PulseAudioOutputTest, WithoutLibpulseTheDesktopPlaysThroughSdl) {
+  SilentServer server(socketPath);
+  ASSERT_TRUE(server.bound);
+  unsetenv("SDL_AUDIODRIVER");
+  auto ownSdl = std::make_unique<testing::FakeAudioOutput>();
+  ownSdl->name = "alsa";
+  testing::FakeAudioOutput* sdl = ownSdl.get();
+  ::testing::internal::CaptureStderr();
+  DesktopAudioOutput output(std::make_unique<PulseAudioOutput>(200ms, "libzandrel-missing.so.0"),
+                            std::move(ownSdl));
+  const std::uint32_t device = output.Open(8192, Silence);
+  ::testing::internal::GetCapturedStderr();
+  ASSERT_NE(device, 0u);
+  EXPECT_EQ(output.Driver(), "alsa");
+  EXPECT_FALSE(output.ServerStuck());
+  output.Close(device);
+  EXPECT_EQ(sdl->Log(), (std::vector<std::string>{"open 8192", "close 8192"}));
 }
 
 TEST_F(PulseAudioOutputTest, GivingUpEndsAWaitOnAServerThatNeverAnswers) {
