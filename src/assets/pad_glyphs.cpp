@@ -1,7 +1,7 @@
 #include "pad_glyphs.h"
 
 #include <QPainterPath>
-#include <QRegularExpression>
+#include <QStringView>
 #include <vector>
 
 namespace zandrel {
@@ -14,15 +14,26 @@ struct Piece {
   bool button = false;
 };
 
+bool IsButtonName(QStringView name) {
+  for (const char* button : {"south", "east", "west", "north", "start", "back"})
+    if (name == QLatin1StringView(button)) return true;
+  return false;
+}
+
+// A scan of its own rather than a regular expression: the first caption is measured on the way to
+// the first frame, where the expression's compiler would be the only one to run.
 std::vector<Piece> Pieces(const QString& line) {
-  static const QRegularExpression mark("\\{(south|east|west|north|start|back)\\}");
   std::vector<Piece> pieces;
   qsizetype at = 0;
-  for (auto it = mark.globalMatch(line); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    if (m.capturedStart() > at) pieces.push_back({line.mid(at, m.capturedStart() - at)});
-    pieces.push_back({m.captured(1), true});
-    at = m.capturedEnd();
+  for (qsizetype open = line.indexOf('{'); open >= 0; open = line.indexOf('{', open + 1)) {
+    const qsizetype close = line.indexOf('}', open + 1);
+    if (close < 0) break;
+    const QStringView name = QStringView(line).sliced(open + 1, close - open - 1);
+    if (!IsButtonName(name)) continue;
+    if (open > at) pieces.push_back({line.mid(at, open - at)});
+    pieces.push_back({name.toString(), true});
+    at = close + 1;
+    open = close;
   }
   if (at < line.size()) pieces.push_back({line.mid(at)});
   return pieces;

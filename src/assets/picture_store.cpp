@@ -1,5 +1,6 @@
 #include "picture_store.h"
 
+#include <QThreadPool>
 #include <future>
 #include <utility>
 
@@ -35,31 +36,81 @@ Icons PaintIcons() {
   return icons;
 }
 
+// The pictures without text: the panels' plate and the board's tiles.
+struct Pieces {
+  QImage plate;
+  std::array<QImage, kPictureCount> tiles;
+};
+
+Pieces PaintPieces(QImage plateTexture, qreal ratio) {
+  Pieces pieces{PaintPlate(std::move(plateTexture), ratio), {}};
+  for (int i = 0; i < kPictureCount; ++i)
+    pieces.tiles[i] = PaintTile(static_cast<Picture>(i), ratio);
+  return pieces;
+}
+
+// Work run on Qt's own pool: a fill the raster engine would split over the pool is then done
+// by the thread at hand, where a thread of another kind hands the parts out and waits for them
+// (the first of them also waits while the pool starts its threads).
+template <typename Work>
+auto OnThreadPool(Work work) -> std::future<decltype(work())> {
+  auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
+  auto done = task->get_future();
+  QThreadPool::globalInstance()->start([task] { (*task)(); });
+  return done;
+}
+
 }  // namespace
+
+struct PictureStore::Painting {
+  std::future<Pieces> pieces;
+  std::future<Icons> icons;
+  QImage background;
+  QImage keyHint;
+};
 
 PictureStore::PictureStore(qreal devicePixelRatio)
     : PictureStore(devicePixelRatio, TakeTextures()) {}
 
-// The icons, which need no pixel ratio, are painted on a thread of their own beside the rest.
-PictureStore::PictureStore(qreal devicePixelRatio, Textures textures) : ratio(devicePixelRatio) {
-  std::future<Icons> icons = std::async(std::launch::async, PaintIcons);
-  background =
-      AtRatio(PaintBackground(std::move(textures.backdrop), ratio, HintDevice::Keyboard), ratio);
-  plate = AtRatio(PaintPlate(std::move(textures.plate), ratio), ratio);
-  keyHint = AtRatio(PaintKeyHint(ratio), ratio);
-  for (int i = 0; i < kPictureCount; ++i) {
-    tiles[i] = AtRatio(PaintTile(static_cast<Picture>(i), ratio), ratio);
+// The pictures without text are painted on the pool while this thread paints those with text:
+// Qt keeps a thread's fonts for that thread alone, and this thread needs the same fonts for the
+// window's captions.
+PictureStore::PictureStore(qreal devicePixelRatio, Textures textures)
+    : ratio(devicePixelRatio),
+      painting(
+          new Painting{OnThreadPool([plate = std::move(textures.plate), scale = ratio]() mutable {
+                         return PaintPieces(std::move(plate), scale);
+                       }),
+                       OnThreadPool(PaintIcons),
+                       PaintBackground(std::move(textures.backdrop), ratio, HintDevice::Keyboard),
+                       PaintKeyHint(ratio)}) {}
+
+PictureStore::PictureStore(PictureStore&&) noexcept = default;
+PictureStore& PictureStore::operator=(PictureStore&&) noexcept = default;
+PictureStore::~PictureStore() = default;
+
+const PictureStore::Pictures& PictureStore::Painted() const {
+  if (pictures) return *pictures;
+  Pictures& done = pictures.emplace();
+  done.background = AtRatio(std::move(painting->background), ratio);
+  done.keyHint = AtRatio(std::move(painting->keyHint), ratio);
+  Pieces pieces = painting->pieces.get();
+  done.plate = AtRatio(std::move(pieces.plate), ratio);
+  for (int i = 0; i < kPictureCount; ++i)
+    done.tiles[i] = AtRatio(std::move(pieces.tiles[i]), ratio);
+  Icons icons = painting->icons.get();
+  done.icon = QPixmap::fromImage(std::move(icons.emblem));
+  for (std::size_t i = 0; i < done.desktopIcons.size(); ++i) {
+    done.desktopIcons[i] = QPixmap::fromImage(std::move(icons.desktop[i]));
   }
-  Icons painted = icons.get();
-  icon = QPixmap::fromImage(std::move(painted.emblem));
-  for (std::size_t i = 0; i < desktopIcons.size(); ++i) {
-    desktopIcons[i] = QPixmap::fromImage(std::move(painted.desktop[i]));
-  }
+  painting.reset();
+  return done;
 }
 
 QIcon PictureStore::WindowIcon() const {
-  QIcon windowIcon(icon);
-  for (const QPixmap& larger : desktopIcons) windowIcon.addPixmap(larger);
+  const Pictures& done = Painted();
+  QIcon windowIcon(done.icon);
+  for (const QPixmap& larger : done.desktopIcons) windowIcon.addPixmap(larger);
   return windowIcon;
 }
 

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "game/board.h"
@@ -10,20 +11,27 @@
 
 namespace zandrel {
 
-// Every picture of the game, drawn once by our own code when the store is made (after the
+// Every picture of the game, drawn by our own code when the store is made (after the
 // application object exists; the textures may have been painted ahead). Nothing is read from a
 // file. The pictures are drawn at the screen's
 // real resolution, `devicePixelRatio` device pixels to a layout pixel, and keep their sizes below
 // in layout pixels.
+//
+// The pictures without text are painted on Qt's thread pool while the store is made and the
+// window builds its widgets: the first look at a picture waits until all of them are painted.
+// Only the thread that made the store looks at it.
 class PictureStore {
  public:
   explicit PictureStore(qreal devicePixelRatio = 1);
+  PictureStore(PictureStore&&) noexcept;
+  PictureStore& operator=(PictureStore&&) noexcept;
+  ~PictureStore();
 
-  const QPixmap& Tile(Picture p) const { return tiles[static_cast<int>(p)]; }  // 20 × 20
-  const QPixmap& Background() const { return background; }  // 800 × 640, the menu painted on it
-  const QPixmap& Plate() const { return plate; }            // 400 × 281, the panel plate
-  const QPixmap& KeyHint() const { return keyHint; }        // 69 × 76
-  const QPixmap& Icon() const { return icon; }              // 32 × 32, 16 colours
+  const QPixmap& Tile(Picture p) const { return Painted().tiles[static_cast<int>(p)]; }  // 20 × 20
+  const QPixmap& Background() const { return Painted().background; }  // 800 × 640, with the menu
+  const QPixmap& Plate() const { return Painted().plate; }            // 400 × 281, the panel plate
+  const QPixmap& KeyHint() const { return Painted().keyHint; }        // 69 × 76
+  const QPixmap& Icon() const { return Painted().icon; }              // 32 × 32, 16 colours
   // The window's icon: the emblem at 32 × 32, and the desktop icon drawn at each larger size a
   // task switcher or dock asks for (Qt hands an X11 window none above 128), not the emblem
   // blown up.
@@ -40,15 +48,24 @@ class PictureStore {
   const PadHints& ForPad();
 
  private:
+  struct Painting;  // the work on the pool, until the first look takes it
+  struct Pictures {
+    std::array<QPixmap, kPictureCount> tiles;
+    QPixmap background;
+    QPixmap plate;
+    QPixmap keyHint;
+    QPixmap icon;
+    std::array<QPixmap, 3> desktopIcons;  // 48, 64 and 128 pixels
+  };
+
   PictureStore(qreal devicePixelRatio, Textures textures);
+  // The pictures, once the painting is done: the first call waits for it.
+  const Pictures& Painted() const;
 
   qreal ratio;
-  std::array<QPixmap, kPictureCount> tiles;
-  QPixmap background;
-  QPixmap plate;
-  QPixmap keyHint;
-  QPixmap icon;
-  std::array<QPixmap, 3> desktopIcons;  // 48, 64 and 128 pixels
+  // Taken by the first look at a picture, which a const store may be asked for.
+  mutable std::unique_ptr<Painting> painting;
+  mutable std::optional<Pictures> pictures;
   std::optional<PadHints> padHints;
 };
 

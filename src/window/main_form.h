@@ -69,6 +69,8 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   ~TMainForm() override;
 
   void FormActivate();
+  // Whether the window has had its first activation, which gives it its place on the screen.
+  bool StartedUp() const { return startedUp; }
   // Builds the credits and the controls-and-options panels, if not yet built, in their places in
   // the stacking order and the focus chain; a panel opened before this builds itself first.
   void BuildHiddenPanels();

@@ -132,7 +132,6 @@ void TMainForm::BuildWindow(PanelBuild panels) {
   setObjectName("MainForm");
   setWindowTitle("Zandrel");
   setWindowFlag(Qt::FramelessWindowHint);
-  setWindowIcon(pictures.WindowIcon());
   SetColor(this, QPalette::Window, Qt::black);
   setAutoFillBackground(true);
   setFont(Sans(11));
@@ -153,6 +152,8 @@ void TMainForm::BuildWindow(PanelBuild panels) {
   BuildSidePanel();
   if (panels == PanelBuild::AtOnce) BuildOptionsPanel();
   SetCursors();
+  // The pictures are painted on other threads while the widgets above are made.
+  setWindowIcon(pictures.WindowIcon());
   ShowPictures();
 }
 

@@ -91,9 +91,11 @@ int main(int argc, char** argv) {
   QElapsedTimer timer;
   timer.start();
   zandrel::PictureStore store;
+  store.Icon();  // the first look waits until the pool has painted them all
   std::printf("picture store drawn in %.2f ms\n", timer.nsecsElapsed() / 1e6);
   timer.restart();
   const zandrel::PictureStore again;
+  again.Icon();
   std::printf("drawn again in %.2f ms\n", timer.nsecsElapsed() / 1e6);
 
   bool ok =

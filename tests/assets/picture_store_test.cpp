@@ -1,5 +1,9 @@
 #include "assets/picture_store.h"
+#include "assets/backdrop_painter.h"
+#include "assets/icon_painter.h"
+#include "assets/key_hint_painter.h"
 #include "assets/menu_layout.h"
+#include "assets/tile_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -399,6 +403,25 @@ TEST_F(PictureStoreTest, TexturesPaintedAheadGiveTheSamePictures) {
       EXPECT_EQ(other->Background().toImage(), inPlace.Background().toImage());
       EXPECT_EQ(other->Plate().toImage(), inPlace.Plate().toImage());
     }
+  }
+}
+
+// The store paints on Qt's thread pool: its pictures are those the painters draw here, on the
+// test's own thread, at every scale, also when the store is moved before anyone looks at it (as
+// the window does when it draws the store anew).
+TEST_F(PictureStoreTest, PicturesPaintedOnThePoolAreThoseDrawnInPlace) {
+  for (const qreal ratio : {1.0, 1.5}) {
+    SCOPED_TRACE(ratio);
+    PictureStore moved(ratio);
+    const PictureStore pooled = std::move(moved);
+    EXPECT_EQ(pooled.Background().toImage(), PaintBackground(ratio));
+    EXPECT_EQ(pooled.Plate().toImage(), PaintPlate(ratio));
+    EXPECT_EQ(pooled.KeyHint().toImage(), PaintKeyHint(ratio));
+    for (int i = 0; i < kPictureCount; ++i)
+      EXPECT_EQ(pooled.Tile(static_cast<Picture>(i)).toImage(),
+                PaintTile(static_cast<Picture>(i), ratio))
+          << i;
+    EXPECT_EQ(pooled.Icon().toImage(), PaintIcon());
   }
 }
 
