@@ -36,14 +36,13 @@ Icons PaintIcons() {
   return icons;
 }
 
-// The pictures without text: the panels' plate and the board's tiles.
+// The pictures without text the first frame shows: the board's tiles.
 struct Pieces {
-  QImage plate;
   std::array<QImage, kPictureCount> tiles;
 };
 
-Pieces PaintPieces(QImage plateTexture, qreal ratio) {
-  Pieces pieces{PaintPlate(std::move(plateTexture), ratio), {}};
+Pieces PaintPieces(qreal ratio) {
+  Pieces pieces;
   for (int i = 0; i < kPictureCount; ++i)
     pieces.tiles[i] = PaintTile(static_cast<Picture>(i), ratio);
   return pieces;
@@ -77,13 +76,10 @@ PictureStore::PictureStore(qreal devicePixelRatio)
 // window's captions.
 PictureStore::PictureStore(qreal devicePixelRatio, Textures textures)
     : ratio(devicePixelRatio),
-      painting(
-          new Painting{OnThreadPool([plate = std::move(textures.plate), scale = ratio]() mutable {
-                         return PaintPieces(std::move(plate), scale);
-                       }),
-                       OnThreadPool(PaintIcons),
-                       PaintBackground(std::move(textures.backdrop), ratio, HintDevice::Keyboard),
-                       PaintKeyHint(ratio)}) {}
+      painting(new Painting{
+          OnThreadPool([scale = ratio] { return PaintPieces(scale); }), OnThreadPool(PaintIcons),
+          PaintBackground(std::move(textures.backdrop), ratio, HintDevice::Keyboard),
+          PaintKeyHint(ratio)}) {}
 
 PictureStore::PictureStore(PictureStore&&) noexcept = default;
 PictureStore& PictureStore::operator=(PictureStore&&) noexcept = default;
@@ -95,7 +91,6 @@ const PictureStore::Pictures& PictureStore::Painted() const {
   done.background = AtRatio(std::move(painting->background), ratio);
   done.keyHint = AtRatio(std::move(painting->keyHint), ratio);
   Pieces pieces = painting->pieces.get();
-  done.plate = AtRatio(std::move(pieces.plate), ratio);
   for (int i = 0; i < kPictureCount; ++i)
     done.tiles[i] = AtRatio(std::move(pieces.tiles[i]), ratio);
   Icons icons = painting->icons.get();
@@ -105,6 +100,11 @@ const PictureStore::Pictures& PictureStore::Painted() const {
   }
   painting.reset();
   return done;
+}
+
+const QPixmap& PictureStore::Plate() const {
+  if (!plate) plate = AtRatio(PaintPlate(ratio), ratio);
+  return *plate;
 }
 
 QIcon PictureStore::WindowIcon() const {

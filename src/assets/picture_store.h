@@ -29,9 +29,11 @@ class PictureStore {
 
   const QPixmap& Tile(Picture p) const { return Painted().tiles[static_cast<int>(p)]; }  // 20 × 20
   const QPixmap& Background() const { return Painted().background; }  // 800 × 640, with the menu
-  const QPixmap& Plate() const { return Painted().plate; }            // 400 × 281, the panel plate
-  const QPixmap& KeyHint() const { return Painted().keyHint; }        // 69 × 76
-  const QPixmap& Icon() const { return Painted().icon; }              // 32 × 32, 16 colours
+  // 400 × 281, the panels' plate: painted the first time it is asked for, as the panels that
+  // show it stay hidden until the player opens one.
+  const QPixmap& Plate() const;
+  const QPixmap& KeyHint() const { return Painted().keyHint; }  // 69 × 76
+  const QPixmap& Icon() const { return Painted().icon; }        // 32 × 32, 16 colours
   // The window's icon: the emblem at 32 × 32, and the desktop icon drawn at each larger size a
   // task switcher or dock asks for (Qt hands an X11 window none above 128), not the emblem
   // blown up.
@@ -52,7 +54,6 @@ class PictureStore {
   struct Pictures {
     std::array<QPixmap, kPictureCount> tiles;
     QPixmap background;
-    QPixmap plate;
     QPixmap keyHint;
     QPixmap icon;
     std::array<QPixmap, 3> desktopIcons;  // 48, 64 and 128 pixels
@@ -66,6 +67,7 @@ class PictureStore {
   // Taken by the first look at a picture, which a const store may be asked for.
   mutable std::unique_ptr<Painting> painting;
   mutable std::optional<Pictures> pictures;
+  mutable std::optional<QPixmap> plate;
   std::optional<PadHints> padHints;
 };
 

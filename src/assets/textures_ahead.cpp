@@ -13,7 +13,7 @@ namespace zandrel {
 namespace {
 
 Textures PaintTextures() {
-  return {BackdropTexture(), PlateTexture()};
+  return {BackdropTexture()};
 }
 
 // Only the thread that makes the stores starts or takes the work.

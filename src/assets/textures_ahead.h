@@ -4,13 +4,13 @@
 
 namespace zandrel {
 
-// The cloudy textures under the backdrop and the plate, at one pixel to a unit.
+// The cloudy texture under the backdrop, at one pixel to a unit. The plate's is painted with the
+// plate, when a panel first shows it.
 struct Textures {
   QImage backdrop;
-  QImage plate;
 };
 
-// Starts painting the textures on a thread of their own, with fontconfig's set-up beside them
+// Starts painting the texture on a thread of its own, with fontconfig's set-up beside them
 // (the first letters the backdrop draws would wait on it): called before the application object
 // exists, the work runs while Qt starts. Call it once, from the thread that makes the stores.
 // The textures are set pixel by pixel: a QPainter there would read the application's font while

@@ -98,8 +98,9 @@ bool TMainForm::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-// Every event of the program passes here: the keys, and the native window's reports of its
-// exposure (it is made anew when the window changes between full screen and a framed window).
+// Every event of the program passes here: the keys, the panels' showing (their plate is set
+// then), and the native window's reports of its exposure (it is made anew when the window
+// changes between full screen and a framed window).
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && watched == windowHandle()) {
     SyncTimers();
@@ -110,6 +111,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       QTimer::singleShot(0, this, [this] { StartUp(); });
     }
   }
+  if (event->type() == QEvent::Show && watched == highPanel) ShowPlate(highPanel, imageHighScore);
+  if (event->type() == QEvent::Show && watched == panelCredit) ShowCreditPicture();
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (!key->isAutoRepeat()) {

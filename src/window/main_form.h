@@ -197,6 +197,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void BuildTimers();
   void SetCursors();
   void ShowCreditPicture();
+  void ShowPlate(const QWidget* panel, QLabel* view);
 
   void ShowInWindowMode();
   void ShowFrame(bool framed);

@@ -174,9 +174,7 @@ void TMainForm::BuildHiddenPanels() {
 void TMainForm::ShowPictures() {
   const bool pad = hints == HintDevice::Pad;
   imageBack->setPixmap(pad ? pictures.ForPad().background : pictures.Background());
-  // The view stretches the plate itself, smoothly, the first time the panel is shown; until then
-  // the copy costs nothing.
-  imageHighScore->setPixmap(pictures.Plate());
+  ShowPlate(highPanel, imageHighScore);
   ShowCreditPicture();
   const std::array<std::pair<const char*, const QPixmap*>, 4> views = {{
       {"Image619", &pictures.Tile(Picture::b9)},
@@ -192,9 +190,16 @@ void TMainForm::ShowPictures() {
   }
 }
 
+// The panels' plate: a panel the player sees shows it, from the store, which paints it the first
+// time it is asked for; a hidden panel holds none until it is shown. The view stretches the plate
+// itself, smoothly, the first time the panel is shown.
+void TMainForm::ShowPlate(const QWidget* panel, QLabel* view) {
+  view->setPixmap(panel->isHidden() ? QPixmap() : pictures.Plate());
+}
+
 void TMainForm::ShowCreditPicture() {
   if (panelCredit != nullptr) {
-    panelCredit->findChild<QLabel*>("Imageinfo")->setPixmap(pictures.Plate());
+    ShowPlate(panelCredit, panelCredit->findChild<QLabel*>("Imageinfo"));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/backdrop_painter.h"
 #include "assets/picture_store.h"
 #include "window/bar_gauge.h"
 #include "window_fixture.h"
@@ -264,6 +265,24 @@ TEST_F(Layout, PanelsBuiltAfterTheFirstFrameMatchThoseBuiltWithTheWindow) {
     EXPECT_EQ(seen, expected);
   }
   EXPECT_NE(expected.find("PanelCredit"), std::string::npos);
+}
+
+// The panels' plate is painted once the player opens a panel that shows it: the menu alone holds
+// none, and each panel shows the store's plate from its first showing on.
+TEST_F(Layout, APanelGetsThePlateWhenItIsFirstShown) {
+  Open();
+  form->BuildHiddenPanels();
+  const auto plateOn = [this](const char* view) { return Find<QLabel>(view)->pixmap().toImage(); };
+  EXPECT_TRUE(plateOn("Imagehighscore").isNull());
+  EXPECT_TRUE(plateOn("Imageinfo").isNull());
+  const QImage plate = PaintPlate(1);
+  Key(Qt::Key_F2);
+  ASSERT_TRUE(Shown("HighPanel"));
+  EXPECT_EQ(plateOn("Imagehighscore"), plate);
+  EXPECT_TRUE(plateOn("Imageinfo").isNull());
+  Key(Qt::Key_F3);
+  ASSERT_TRUE(Shown("PanelCredit"));
+  EXPECT_EQ(plateOn("Imageinfo"), plate);
 }
 
 }  // namespace
