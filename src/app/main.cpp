@@ -49,13 +49,12 @@ zandrel::DeviceStart SoundStart() {
 }
 
 // What the first frame does not need waits until the window has painted it: the controllers'
-// set-up, then the sound bank's device, in that order, then the panels the first frame hides, as
-// SDL's set-up is not thread-safe and the sound may set up its device on a thread of its own. The
-// window never waits on a sound server. Without a device the game ends with the box, as it would
-// have before the window showed. The first frame is the first one painted after the window's
-// first activation, which gives the window the screen, or which opens a box over the window at its
-// first place when the sound library does not load: a frame painted before, at the window's first
-// place, is painted over at once.
+// set-up, then the sound bank's device, then the panels the first frame hides. The window never
+// waits on a sound server. Without a device the game ends with the box, as it would have before
+// the window showed. The first frame is the first one painted after the window's first
+// activation, which gives the window the screen, or which opens a box over the window at its first
+// place when the sound library does not load: a frame painted before, at the window's first place,
+// is painted over at once.
 class FirstFrameStarter final : public QObject {
  public:
   FirstFrameStarter(zandrel::TMainForm& form, std::optional<zandrel::GamePad>& gamePad,

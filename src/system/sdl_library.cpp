@@ -5,11 +5,6 @@
 namespace zandrel {
 namespace {
 
-template <typename Function>
-void Bind(Function*& function, const char* name, std::string& missing) {
-  if (!BindSymbol(function, name) && missing.empty()) missing = name;
-}
-
 struct LoadedSdl {
   SdlFunctions functions;
   std::string error;
@@ -30,29 +25,27 @@ LoadedSdl& ProcessSdl() {
 
 bool LoadSdlFunctions(const char* soname, SdlFunctions& functions, std::string& error) {
   if (!OpenSharedLibrary(soname, error)) return false;
-  std::string missing;
-  Bind(functions.setHint, "SDL_SetHint", missing);
-  Bind(functions.getError, "SDL_GetError", missing);
-  Bind(functions.initSubSystem, "SDL_InitSubSystem", missing);
-  Bind(functions.quitSubSystem, "SDL_QuitSubSystem", missing);
-  Bind(functions.getTicks, "SDL_GetTicks", missing);
-  Bind(functions.pumpEvents, "SDL_PumpEvents", missing);
-  Bind(functions.peepEvents, "SDL_PeepEvents", missing);
-  Bind(functions.gameControllerOpen, "SDL_GameControllerOpen", missing);
-  Bind(functions.gameControllerClose, "SDL_GameControllerClose", missing);
-  Bind(functions.gameControllerFromInstanceID, "SDL_GameControllerFromInstanceID", missing);
-  Bind(functions.gameControllerGetJoystick, "SDL_GameControllerGetJoystick", missing);
-  Bind(functions.joystickInstanceID, "SDL_JoystickInstanceID", missing);
-  Bind(functions.getCurrentAudioDriver, "SDL_GetCurrentAudioDriver", missing);
-  Bind(functions.openAudioDevice, "SDL_OpenAudioDevice", missing);
-  Bind(functions.pauseAudioDevice, "SDL_PauseAudioDevice", missing);
-  Bind(functions.closeAudioDevice, "SDL_CloseAudioDevice", missing);
-  Bind(functions.getAudioDeviceStatus, "SDL_GetAudioDeviceStatus", missing);
-  Bind(functions.buildAudioCVT, "SDL_BuildAudioCVT", missing);
-  Bind(functions.convertAudio, "SDL_ConvertAudio", missing);
-  if (missing.empty()) return true;
-  error = std::string(soname) + " has no " + missing;
-  return false;
+  SymbolBinder bind;
+  bind(functions.setHint, "SDL_SetHint");
+  bind(functions.getError, "SDL_GetError");
+  bind(functions.initSubSystem, "SDL_InitSubSystem");
+  bind(functions.quitSubSystem, "SDL_QuitSubSystem");
+  bind(functions.getTicks, "SDL_GetTicks");
+  bind(functions.pumpEvents, "SDL_PumpEvents");
+  bind(functions.peepEvents, "SDL_PeepEvents");
+  bind(functions.gameControllerOpen, "SDL_GameControllerOpen");
+  bind(functions.gameControllerClose, "SDL_GameControllerClose");
+  bind(functions.gameControllerFromInstanceID, "SDL_GameControllerFromInstanceID");
+  bind(functions.gameControllerGetJoystick, "SDL_GameControllerGetJoystick");
+  bind(functions.joystickInstanceID, "SDL_JoystickInstanceID");
+  bind(functions.getCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
+  bind(functions.openAudioDevice, "SDL_OpenAudioDevice");
+  bind(functions.pauseAudioDevice, "SDL_PauseAudioDevice");
+  bind(functions.closeAudioDevice, "SDL_CloseAudioDevice");
+  bind(functions.getAudioDeviceStatus, "SDL_GetAudioDeviceStatus");
+  bind(functions.buildAudioCVT, "SDL_BuildAudioCVT");
+  bind(functions.convertAudio, "SDL_ConvertAudio");
+  return bind.Complete(soname, error);
 }
 
 const SdlFunctions* Sdl() {

@@ -20,4 +20,10 @@ void* FindSymbol(const char* name) {
   return dlsym(RTLD_DEFAULT, name);
 }
 
+bool SymbolBinder::Complete(const char* soname, std::string& error) const {
+  if (missing.empty()) return true;
+  error = std::string(soname) + " has no " + missing;
+  return false;
+}
+
 }  // namespace zandrel

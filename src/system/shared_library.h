@@ -33,4 +33,19 @@ bool BindSymbol(Function*& function, const char* name) {
   return function != nullptr;
 }
 
+// Fills a library's table of functions name by name, keeping the first name the process lacks:
+// `bind(table.init, "SDL_Init")` for each, then `bind.Complete(soname, error)`.
+class SymbolBinder {
+ public:
+  template <typename Function>
+  void operator()(Function*& function, const char* name) {
+    if (!BindSymbol(function, name) && missing.empty()) missing = name;
+  }
+  // True when every name was found; else false, with "SONAME has no NAME" in `error`.
+  bool Complete(const char* soname, std::string& error) const;
+
+ private:
+  std::string missing;
+};
+
 }  // namespace zandrel
