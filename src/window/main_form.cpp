@@ -106,8 +106,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     SyncTimers();
     // Without a window manager no window is ever activated, so the first exposure starts up
     // too. Not the show: a window manager or compositor still taking the new window over drops a
-    // request for the full screen made before the window is on the screen.
+    // request for the full screen made before the window is on the screen. That exposure paints
+    // nothing (PaintHeldFrame).
     if (!startedUp && windowHandle()->isExposed()) {
+      setUpdatesEnabled(false);
       QTimer::singleShot(0, this, [this] { StartUp(); });
     }
   }
@@ -134,8 +136,17 @@ void TMainForm::StartUp() {
   if (startedUp) return;
   startedUp = true;
   FormActivate();
+  PaintHeldFrame();
   WatchScreen();
   ReportCreateErrorOnceFitted();
+}
+
+// The first exposure paints nothing, so that the first frame is the one at the place the
+// activation gives the window: that frame is painted here, at once.
+void TMainForm::PaintHeldFrame() {
+  if (updatesEnabled()) return;
+  setUpdatesEnabled(true);
+  repaint();
 }
 
 // A box about the high-score file waits until the window has taken the screen, so that it opens
@@ -418,6 +429,7 @@ void TMainForm::ReportError(const QString& text) {
 // when the box was opened inside a handler, so each gets its own guard and cannot break off the
 // handler that opened the box.
 void TMainForm::ShowMessageBox(const QString& text) {
+  PaintHeldFrame();  // the box opens over the window as it stands
   const bool boxWasOpen = std::exchange(errorBoxOpen, true);
   const int depth = std::exchange(handlerDepth, 0);
   messageBox(text);

@@ -51,8 +51,8 @@ class OkButton;
 class OptionsPanel;
 
 // When the panels the first frame never shows (the credits and the controls-and-options panel)
-// are built: with the window, or on first use or when BuildHiddenPanels is called, whichever
-// comes first.
+// and the window's icon are built: with the window, or on first use or when BuildHiddenPanels
+// is called, whichever comes first.
 enum class PanelBuild { AtOnce, OnDemand };
 
 // The game's one window. It owns the widgets, turns keys, clicks and timer events into calls on
@@ -72,7 +72,8 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   // Whether the window has had its first activation, which gives it its place on the screen.
   bool StartedUp() const { return startedUp; }
   // Builds the credits and the controls-and-options panels, if not yet built, in their places in
-  // the stacking order and the focus chain; a panel opened before this builds itself first.
+  // the stacking order and the focus chain, and gives the window its icon; a panel opened before
+  // this builds itself first.
   void BuildHiddenPanels();
   void FormResize(int width, int height);
   void ResetGame();
@@ -154,6 +155,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void ReportError(const QString& text);
   void ShowMessageBox(const QString& text);
   void StartUp();
+  void PaintHeldFrame();
   void ReportCreateErrorOnceFitted();
   bool FillsItsScreen() const;
   void ReportCreateError();
