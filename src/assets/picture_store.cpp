@@ -8,6 +8,7 @@
 #include "desktop_icon.h"
 #include "icon_painter.h"
 #include "key_hint_painter.h"
+#include "textures_ahead.h"
 #include "tile_painter.h"
 
 namespace zandrel {
@@ -23,20 +24,7 @@ QPixmap AtRatio(QImage image, qreal ratio) {
 
 constexpr std::array<int, 3> kDesktopIconSizes = {48, 64, 128};
 
-struct Icons {
-  QImage emblem;
-  std::array<QImage, kDesktopIconSizes.size()> desktop;
-};
-
-Icons PaintIcons() {
-  Icons icons{PaintIcon(), {}};
-  for (std::size_t i = 0; i < kDesktopIconSizes.size(); ++i) {
-    icons.desktop[i] = PaintDesktopIcon(kDesktopIconSizes[i]);
-  }
-  return icons;
-}
-
-// The pictures without text the first frame shows: the board's tiles.
+// The board's tiles.
 struct Pieces {
   std::array<QImage, kPictureCount> tiles;
 };
@@ -61,25 +49,32 @@ auto OnThreadPool(Work work) -> std::future<decltype(work())> {
 
 }  // namespace
 
+// A store given up before anyone looked at it still waits for its work: the pool must not paint
+// on once the application is gone.
 struct PictureStore::Painting {
   std::future<Pieces> pieces;
-  std::future<Icons> icons;
-  QImage background;
-  QImage keyHint;
+  std::future<QImage> background;
+  std::future<QImage> keyHint;
+
+  ~Painting() {
+    if (pieces.valid()) pieces.wait();
+    if (background.valid()) background.wait();
+    if (keyHint.valid()) keyHint.wait();
+  }
 };
 
+// Every picture is painted on the pool, those with text too, while this thread builds the
+// window: the letters a pool thread draws are those this thread would, and the fonts it loads
+// for them (the menu's and the title's) are not the window's captions' fonts. The backdrop waits
+// there for its texture, if it is still being painted ahead.
 PictureStore::PictureStore(qreal devicePixelRatio)
-    : PictureStore(devicePixelRatio, TakeTextures()) {}
-
-// The pictures without text are painted on the pool while this thread paints those with text:
-// Qt keeps a thread's fonts for that thread alone, and this thread needs the same fonts for the
-// window's captions.
-PictureStore::PictureStore(qreal devicePixelRatio, Textures textures)
     : ratio(devicePixelRatio),
-      painting(new Painting{
-          OnThreadPool([scale = ratio] { return PaintPieces(scale); }), OnThreadPool(PaintIcons),
-          PaintBackground(std::move(textures.backdrop), ratio, HintDevice::Keyboard),
-          PaintKeyHint(ratio)}) {}
+      painting(new Painting{OnThreadPool([scale = ratio] { return PaintPieces(scale); }),
+                            OnThreadPool([scale = ratio] {
+                              return PaintBackground(TakeTextures().backdrop, scale,
+                                                     HintDevice::Keyboard);
+                            }),
+                            OnThreadPool([scale = ratio] { return PaintKeyHint(scale); })}) {}
 
 PictureStore::PictureStore(PictureStore&&) noexcept = default;
 PictureStore& PictureStore::operator=(PictureStore&&) noexcept = default;
@@ -88,17 +83,22 @@ PictureStore::~PictureStore() = default;
 const PictureStore::Pictures& PictureStore::Painted() const {
   if (pictures) return *pictures;
   Pictures& done = pictures.emplace();
-  done.background = AtRatio(std::move(painting->background), ratio);
-  done.keyHint = AtRatio(std::move(painting->keyHint), ratio);
+  done.background = AtRatio(painting->background.get(), ratio);
+  done.keyHint = AtRatio(painting->keyHint.get(), ratio);
   Pieces pieces = painting->pieces.get();
   for (int i = 0; i < kPictureCount; ++i)
     done.tiles[i] = AtRatio(std::move(pieces.tiles[i]), ratio);
-  Icons icons = painting->icons.get();
-  done.icon = QPixmap::fromImage(std::move(icons.emblem));
-  for (std::size_t i = 0; i < done.desktopIcons.size(); ++i) {
-    done.desktopIcons[i] = QPixmap::fromImage(std::move(icons.desktop[i]));
-  }
   painting.reset();
+  return done;
+}
+
+const PictureStore::Icons& PictureStore::PaintedIcons() const {
+  if (icons) return *icons;
+  Icons& done = icons.emplace();
+  done.emblem = QPixmap::fromImage(PaintIcon());
+  for (std::size_t i = 0; i < kDesktopIconSizes.size(); ++i) {
+    done.desktop[i] = QPixmap::fromImage(PaintDesktopIcon(kDesktopIconSizes[i]));
+  }
   return done;
 }
 
@@ -108,9 +108,9 @@ const QPixmap& PictureStore::Plate() const {
 }
 
 QIcon PictureStore::WindowIcon() const {
-  const Pictures& done = Painted();
-  QIcon windowIcon(done.icon);
-  for (const QPixmap& larger : done.desktopIcons) windowIcon.addPixmap(larger);
+  const Icons& done = PaintedIcons();
+  QIcon windowIcon(done.emblem);
+  for (const QPixmap& larger : done.desktop) windowIcon.addPixmap(larger);
   return windowIcon;
 }
 

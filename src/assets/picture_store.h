@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "game/board.h"
-#include "textures_ahead.h"
 
 namespace zandrel {
 
@@ -17,9 +16,9 @@ namespace zandrel {
 // real resolution, `devicePixelRatio` device pixels to a layout pixel, and keep their sizes below
 // in layout pixels.
 //
-// The pictures without text are painted on Qt's thread pool while the store is made and the
-// window builds its widgets: the first look at a picture waits until all of them are painted.
-// Only the thread that made the store looks at it.
+// The pictures are painted on Qt's thread pool while the store is made and the window builds
+// its widgets: the first look at a picture waits until all of them are painted. Only the thread
+// that made the store looks at it.
 class PictureStore {
  public:
   explicit PictureStore(qreal devicePixelRatio = 1);
@@ -33,7 +32,8 @@ class PictureStore {
   // show it stay hidden until the player opens one.
   const QPixmap& Plate() const;
   const QPixmap& KeyHint() const { return Painted().keyHint; }  // 69 × 76
-  const QPixmap& Icon() const { return Painted().icon; }        // 32 × 32, 16 colours
+  // The icons are painted here the first time one is asked for: the first frame shows none.
+  const QPixmap& Icon() const { return PaintedIcons().emblem; }  // 32 × 32, 16 colours
   // The window's icon: the emblem at 32 × 32, and the desktop icon drawn at each larger size a
   // task switcher or dock asks for (Qt hands an X11 window none above 128), not the emblem
   // blown up.
@@ -55,19 +55,22 @@ class PictureStore {
     std::array<QPixmap, kPictureCount> tiles;
     QPixmap background;
     QPixmap keyHint;
-    QPixmap icon;
-    std::array<QPixmap, 3> desktopIcons;  // 48, 64 and 128 pixels
+  };
+  struct Icons {
+    QPixmap emblem;
+    std::array<QPixmap, 3> desktop;  // 48, 64 and 128 pixels
   };
 
-  PictureStore(qreal devicePixelRatio, Textures textures);
   // The pictures, once the painting is done: the first call waits for it.
   const Pictures& Painted() const;
+  const Icons& PaintedIcons() const;
 
   qreal ratio;
   // Taken by the first look at a picture, which a const store may be asked for.
   mutable std::unique_ptr<Painting> painting;
   mutable std::optional<Pictures> pictures;
   mutable std::optional<QPixmap> plate;
+  mutable std::optional<Icons> icons;
   std::optional<PadHints> padHints;
 };
 

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <future>
+#include <mutex>
 
 #include "backdrop_painter.h"
 
@@ -16,16 +17,23 @@ Textures PaintTextures() {
   return {BackdropTexture()};
 }
 
-// Only the thread that makes the stores starts or takes the work.
-std::future<Textures>& Ahead() {
-  static std::future<Textures> ahead;
+// The work started ahead, until a store's painting takes it on the pool.
+struct Ahead {
+  std::mutex lock;
+  std::future<Textures> work;
+};
+
+Ahead& TheAhead() {
+  static Ahead ahead;
   return ahead;
 }
 
 }  // namespace
 
 void PaintTexturesAhead() {
-  Ahead() = std::async(std::launch::async, [] {
+  Ahead& ahead = TheAhead();
+  const std::lock_guard hold(ahead.lock);
+  ahead.work = std::async(std::launch::async, [] {
     FcInit();  // Qt calls it again with the first font, then at no cost
     Textures textures = PaintTextures();
     // The thread's own heap keeps what the noise fields freed; no other thread would use it.
@@ -35,8 +43,13 @@ void PaintTexturesAhead() {
 }
 
 Textures TakeTextures() {
-  std::future<Textures>& ahead = Ahead();
-  return ahead.valid() ? ahead.get() : PaintTextures();
+  Ahead& ahead = TheAhead();
+  std::future<Textures> work;
+  {
+    const std::lock_guard hold(ahead.lock);
+    work = std::move(ahead.work);
+  }
+  return work.valid() ? work.get() : PaintTextures();
 }
 
 }  // namespace zandrel

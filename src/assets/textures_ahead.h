@@ -12,13 +12,13 @@ struct Textures {
 
 // Starts painting the texture on a thread of its own, with fontconfig's set-up beside them
 // (the first letters the backdrop draws would wait on it): called before the application object
-// exists, the work runs while Qt starts. Call it once, from the thread that makes the stores.
+// exists, the work runs while Qt starts.
 // The textures are set pixel by pixel: a QPainter there would read the application's font while
 // the application is still being made.
 void PaintTexturesAhead();
 
 // The textures painted ahead, once they are done, the first time it is called; painted here and
-// now when none were started or the first ones were taken.
+// now when none were started or the first ones were taken. Any thread may call it.
 Textures TakeTextures();
 
 }  // namespace zandrel

@@ -152,14 +152,15 @@ void TMainForm::BuildWindow(PanelBuild panels) {
   BuildSidePanel();
   if (panels == PanelBuild::AtOnce) BuildOptionsPanel();
   SetCursors();
+  if (panels == PanelBuild::AtOnce) setWindowIcon(pictures.WindowIcon());
   // The pictures are painted on other threads while the widgets above are made.
-  setWindowIcon(pictures.WindowIcon());
   ShowPictures();
 }
 
 // Built later, the credits go under the high-score panel and the options panel over everything,
 // and in the focus chain the credits' OK before the name box, the high-score OK and the options'
-// OK: where they would have been had they been built with the window.
+// OK: where they would have been had they been built with the window. The window's icon, which
+// the first frame does not show either, comes with them.
 void TMainForm::BuildHiddenPanels() {
   if (panelCredit != nullptr) return;
   BuildCreditPanel();
@@ -168,6 +169,7 @@ void TMainForm::BuildHiddenPanels() {
   setTabOrder(button1, hightext);
   setTabOrder(hightext, buttonOk);
   FormResize(width(), height());
+  setWindowIcon(pictures.WindowIcon());
 }
 
 // Again whenever the store is drawn anew at another device pixel ratio.

@@ -233,8 +233,8 @@ std::string Describe(QWidget* window) {
   return text;
 }
 
-// The program builds the credits and options panels after the first frame, or as the first key
-// opens one: either way the window ends up as one built whole.
+// The program builds the credits and options panels and the window's icon after the first frame,
+// or as the first key opens a panel: either way the window ends up as one built whole.
 TEST_F(Layout, PanelsBuiltAfterTheFirstFrameMatchThoseBuiltWithTheWindow) {
   struct Way {
     const char* name;
@@ -254,7 +254,9 @@ TEST_F(Layout, PanelsBuiltAfterTheFirstFrameMatchThoseBuiltWithTheWindow) {
     panelBuild = way.build;
     Open();
     EXPECT_EQ(form->findChild<QWidget*>("PanelCredit") != nullptr, way.build == PanelBuild::AtOnce);
+    EXPECT_EQ(!form->windowIcon().isNull(), way.build == PanelBuild::AtOnce);
     way.first();
+    EXPECT_EQ(form->windowIcon().availableSizes().size(), 4);
     if (!Shown("PanelCredit")) Key(Qt::Key_F3);
     Key(Qt::Key_F2);
     if (!Shown("PanelOptions")) Key(Qt::Key_F5);

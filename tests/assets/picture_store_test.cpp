@@ -3,6 +3,7 @@
 #include "assets/icon_painter.h"
 #include "assets/key_hint_painter.h"
 #include "assets/menu_layout.h"
+#include "assets/textures_ahead.h"
 #include "assets/tile_painter.h"
 
 #include <gtest/gtest.h>
