@@ -2,6 +2,7 @@
 // one another (the pictures' textures and the display's scale before Qt starts, the working
 // directory's lock, the window, then the controllers, the sound and the panels it hides once it
 // has painted its first frame) and runs the event loop.
+#include <malloc.h>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -49,12 +50,11 @@ zandrel::DeviceStart SoundStart() {
 }
 
 // What the first frame does not need waits until the window has painted it: the controllers'
-// set-up, then the sound bank's device, then the panels the first frame hides. The window never
-// waits on a sound server. Without a device the game ends with the box, as it would have before
-// the window showed. The first frame is the first one painted after the window's first
-// activation, which gives the window the screen, or which opens a box over the window at its first
-// place when the sound library does not load: a frame painted before, at the window's first place,
-// is painted over at once.
+// set-up, then the sound bank's device, then the panels the first frame hides and the window's
+// icon. The window never waits on a sound server. Without a device the game ends with the box,
+// as it would have before the window showed. The first frame is the one painted at the window's
+// first activation, which gives the window the screen, or which opens a box over the window at
+// its first place when the sound library does not load.
 class FirstFrameStarter final : public QObject {
  public:
   FirstFrameStarter(zandrel::TMainForm& form, std::optional<zandrel::GamePad>& gamePad,
@@ -83,6 +83,8 @@ class FirstFrameStarter final : public QObject {
       return;
     }
     form.BuildHiddenPanels();
+    // What the start-up painted and measured on its way is freed by now: the heaps give it back.
+    malloc_trim(0);
   }
 
   zandrel::TMainForm& form;

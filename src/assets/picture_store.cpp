@@ -1,5 +1,6 @@
 #include "picture_store.h"
 
+#include <QFont>
 #include <QThreadPool>
 #include <future>
 #include <utility>
@@ -47,34 +48,43 @@ auto OnThreadPool(Work work) -> std::future<decltype(work())> {
   return done;
 }
 
+// The pictures with text the first frame shows.
+struct Lettered {
+  QImage background;
+  QImage keyHint;
+};
+
+// One pool thread paints them all, with the fonts it loads for them (the menu's and the title's,
+// not the window's captions'), and lets those fonts go when it is done: a pool thread keeps its
+// fonts for as long as it lives, and the window's thread has fonts of its own.
+Lettered PaintLettered(qreal ratio) {
+  Lettered lettered{PaintBackground(TakeTextures().backdrop, ratio, HintDevice::Keyboard),
+                    PaintKeyHint(ratio)};
+  QFont::cleanup();
+  return lettered;
+}
+
 }  // namespace
 
 // A store given up before anyone looked at it still waits for its work: the pool must not paint
 // on once the application is gone.
 struct PictureStore::Painting {
   std::future<Pieces> pieces;
-  std::future<QImage> background;
-  std::future<QImage> keyHint;
+  std::future<Lettered> lettered;
 
   ~Painting() {
     if (pieces.valid()) pieces.wait();
-    if (background.valid()) background.wait();
-    if (keyHint.valid()) keyHint.wait();
+    if (lettered.valid()) lettered.wait();
   }
 };
 
-// Every picture is painted on the pool, those with text too, while this thread builds the
-// window: the letters a pool thread draws are those this thread would, and the fonts it loads
-// for them (the menu's and the title's) are not the window's captions' fonts. The backdrop waits
-// there for its texture, if it is still being painted ahead.
+// Every picture is painted on the pool while this thread builds the window: the letters a pool
+// thread draws are those this thread would. The backdrop waits there for its texture, if it is
+// still being painted ahead.
 PictureStore::PictureStore(qreal devicePixelRatio)
     : ratio(devicePixelRatio),
       painting(new Painting{OnThreadPool([scale = ratio] { return PaintPieces(scale); }),
-                            OnThreadPool([scale = ratio] {
-                              return PaintBackground(TakeTextures().backdrop, scale,
-                                                     HintDevice::Keyboard);
-                            }),
-                            OnThreadPool([scale = ratio] { return PaintKeyHint(scale); })}) {}
+                            OnThreadPool([scale = ratio] { return PaintLettered(scale); })}) {}
 
 PictureStore::PictureStore(PictureStore&&) noexcept = default;
 PictureStore& PictureStore::operator=(PictureStore&&) noexcept = default;
@@ -83,8 +93,9 @@ PictureStore::~PictureStore() = default;
 const PictureStore::Pictures& PictureStore::Painted() const {
   if (pictures) return *pictures;
   Pictures& done = pictures.emplace();
-  done.background = AtRatio(painting->background.get(), ratio);
-  done.keyHint = AtRatio(painting->keyHint.get(), ratio);
+  Lettered lettered = painting->lettered.get();
+  done.background = AtRatio(std::move(lettered.background), ratio);
+  done.keyHint = AtRatio(std::move(lettered.keyHint), ratio);
   Pieces pieces = painting->pieces.get();
   for (int i = 0; i < kPictureCount; ++i)
     done.tiles[i] = AtRatio(std::move(pieces.tiles[i]), ratio);

@@ -36,7 +36,9 @@ SoundStream::SoundStream(const SoundHeader& header, std::size_t frameCount, Samp
   for (std::size_t chunk = 0; chunk < headChunks; ++chunk) {
     ReadChunk(chunk, head.data() + chunk * kChunkBytes);
   }
-  for (Slot& slot : ring) slot.frames = std::make_unique<std::uint8_t[]>(kChunkBytes);
+  // A slot is lent only once a chunk is read into it: its memory is left as it comes, untouched
+  // until the reader first fills it.
+  for (Slot& slot : ring) slot.frames = std::make_unique_for_overwrite<std::uint8_t[]>(kChunkBytes);
   sem_init(&wakes, 0, 1);
   reader = std::thread([this] { Run(); });
 }
