@@ -169,8 +169,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void ShowHighlight();
   void TogglePanel(QWidget* panel);
   void HidePanel(QWidget* panel);
-  // A panel not yet built is hidden, and holds no name entry.
+  // A panel not yet built counts as hidden.
   static bool Hidden(const QWidget* panel) { return panel == nullptr || panel->isHidden(); }
+  // Whether a result waits for its name; never before the high-score panel is built.
   bool NameEntryOpen() const;
 
   void OpenGame();
