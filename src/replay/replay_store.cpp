@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <regex>
+#include <optional>
+#include <string_view>
 
 #include "game/high_score_ranks.h"
 #include "game/regular_file.h"
@@ -34,6 +35,40 @@ std::string FileName(const std::string& stamp, std::int32_t score, int counter) 
   std::string name = stamp + "-" + std::to_string(score);
   if (counter > 1) name += "-" + std::to_string(counter);
   return name + ".rpl";
+}
+
+bool Digits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The stamp and the counter of a name FileName gives, 2026-12-21-081502-1234-2.rpl: the stamp,
+// the score, then a counter of at most four digits when there is one. Nothing for any other name.
+struct StoreName {
+  std::string stamp;
+  int counter = 1;
+};
+
+std::optional<StoreName> ParseStoreName(std::string_view name) {
+  constexpr std::string_view kExtension = ".rpl";
+  constexpr std::size_t kStampLength = 17;  // YYYY-MM-DD-HHMMSS
+  if (!name.ends_with(kExtension) || name.size() < kStampLength + 2 + kExtension.size()) {
+    return std::nullopt;
+  }
+  const std::string_view stamp = name.substr(0, kStampLength);
+  for (std::size_t i = 0; i < kStampLength; ++i) {
+    const bool hyphen = i == 4 || i == 7 || i == 10;
+    if (hyphen ? stamp[i] != '-' : !Digits(stamp.substr(i, 1))) return std::nullopt;
+  }
+  std::string_view rest = name.substr(kStampLength, name.size() - kStampLength - kExtension.size());
+  if (!rest.starts_with('-')) return std::nullopt;
+  rest.remove_prefix(1);
+  const std::size_t hyphen = rest.find('-');
+  const std::string_view score = rest.substr(0, hyphen);
+  if (!Digits(score)) return std::nullopt;
+  if (hyphen == std::string_view::npos) return StoreName{std::string(stamp), 1};
+  const std::string_view counter = rest.substr(hyphen + 1);
+  if (!Digits(counter) || counter.size() > 4) return std::nullopt;
+  return StoreName{std::string(stamp), std::stoi(std::string(counter))};
 }
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -91,14 +126,12 @@ fs::path SaveReplay(const fs::path& directory, const Replay& replay, std::time_t
 }
 
 std::vector<StoredReplay> ListReplays(const fs::path& directory) {
-  static const std::regex kName(R"((\d{4}-\d\d-\d\d-\d{6})-\d+(?:-(\d{1,4}))?\.rpl)");
   std::vector<StoredReplay> found;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(directory, error)) {
-    std::smatch match;
-    const std::string name = entry.path().filename().string();
-    if (!std::regex_match(name, match, kName) || !entry.is_regular_file(error)) continue;
-    StoredReplay stored{entry.path(), match[1], match[2].matched ? std::stoi(match[2]) : 1, {}};
+    const std::optional<StoreName> name = ParseStoreName(entry.path().filename().string());
+    if (!name || !entry.is_regular_file(error)) continue;
+    StoredReplay stored{entry.path(), name->stamp, name->counter, {}};
     try {
       stored.header = ReadReplayHeaderFile(entry.path());
     } catch (const ReplayError&) {

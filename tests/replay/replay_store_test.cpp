@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -106,6 +107,43 @@ TEST_F(ReplayStoreTest, TheTablesReplaysAndTheLastOthersAreKept) {
   EXPECT_EQ(oldestOther, 10) << "the oldest other kept is the 50th newest";
   EXPECT_TRUE(Names().contains("notes.txt"));
   EXPECT_TRUE(Names().contains("old.rpl"));
+}
+
+// Only the names the store gives are its replays: anything else in the folder is the player's,
+// listed never and so never removed.
+TEST_F(ReplayStoreTest, OnlyTheStoresOwnNamesAreListed) {
+  const fs::path saved = SaveReplay(dir, Game(7), when);
+  const std::string bytes = [&saved] {
+    std::ifstream in(saved, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  struct Case {
+    const char* name;
+    int counter;  // 0: not listed
+  };
+  const Case cases[] = {
+      {"2026-12-20-235959-0.rpl", 1},        {"2026-12-20-235959-123456.rpl", 1},
+      {"2026-12-20-235959-12-2.rpl", 2},     {"2026-12-20-235959-12-9999.rpl", 9999},
+      {"2026-12-20-235959-12-10000.rpl", 0}, {"2026-12-20-235959-12-.rpl", 0},
+      {"2026-12-20-235959--2.rpl", 0},       {"2026-12-20-235959.rpl", 0},
+      {"2026-12-20-23595-12.rpl", 0},        {"2026-12-2a-235959-12.rpl", 0},
+      {"2026_12-20-235959-12.rpl", 0},       {"2026-12-20-235959-12-2-3.rpl", 0},
+      {"2026-12-20-235959-1x.rpl", 0},       {"2026-12-20-235959-12.rpl.tmp", 0},
+      {"x2026-12-20-235959-12.rpl", 0},      {"2026-12-20-235959-12.RPL", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(dir / c.name, std::ios::binary) << bytes;
+    bool listed = false;
+    for (const StoredReplay& stored : ListReplays(dir)) {
+      if (stored.path.filename() != c.name) continue;
+      listed = true;
+      EXPECT_EQ(stored.stamp, "2026-12-20-235959");
+      EXPECT_EQ(stored.counter, c.counter);
+    }
+    EXPECT_EQ(listed, c.counter != 0);
+    fs::remove(dir / c.name);
+  }
 }
 
 }  // namespace
