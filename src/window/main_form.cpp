@@ -51,6 +51,7 @@ TMainForm::TMainForm(SoundPlayer& sound, std::filesystem::path dataDirectory,
 // The name box outlives the form's own members by a moment (the widgets go with the QWidget
 // base), and its rules call back into the form: they are cut first.
 TMainForm::~TMainForm() {
+  if (hightext == nullptr) return;  // never built
   hightext->fits = nullptr;
   hightext->onEnter = nullptr;
   hightext->heldKeys = nullptr;
@@ -282,10 +283,10 @@ void TMainForm::ResetGame() {
   });
 }
 
-// Start is refused while a result waits for its name: only then is PanelOK hidden.
+// Start is refused while a result waits for its name.
 void TMainForm::ImageStartClick() {
   Guarded([this] {
-    if (panelOk->isHidden()) return;
+    if (NameEntryOpen()) return;
     if (watched) {
       StartWatching();
       return;
@@ -301,7 +302,7 @@ void TMainForm::ImageStartClick() {
 // music gives way to the start sound.
 void TMainForm::OpenGame() {
   idleAnimationEnded = true;
-  highPanel->hide();
+  HidePanel(highPanel);
   HidePanel(panelCredit);
   HidePanel(panelOptions);
   ResetGame();

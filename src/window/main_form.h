@@ -50,9 +50,9 @@ class NameBox;
 class OkButton;
 class OptionsPanel;
 
-// When the panels the first frame never shows (the credits and the controls-and-options panel)
-// and the window's icon are built: with the window, or on first use or when BuildHiddenPanels
-// is called, whichever comes first.
+// When the panels the first frame never shows (the credits, the high scores and the
+// controls-and-options panel) and the window's icon are built: with the window, or on the first
+// use of any of them or when BuildHiddenPanels is called, whichever comes first.
 enum class PanelBuild { AtOnce, OnDemand };
 
 // The game's one window. It owns the widgets, turns keys, clicks and timer events into calls on
@@ -71,9 +71,9 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void FormActivate();
   // Whether the window has had its first activation, which gives it its place on the screen.
   bool StartedUp() const { return startedUp; }
-  // Builds the credits and the controls-and-options panels, if not yet built, in their places in
-  // the stacking order and the focus chain, and gives the window its icon; a panel opened before
-  // this builds itself first.
+  // Builds the credits, the high-score and the controls-and-options panels, if not yet built, in
+  // their places in the stacking order and the focus chain, showing the table and the highlight as
+  // they stand, and gives the window its icon; a panel opened before this builds them first.
   void BuildHiddenPanels();
   void FormResize(int width, int height);
   void ResetGame();
@@ -169,6 +169,10 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   void ShowHighlight();
   void TogglePanel(QWidget* panel);
   void HidePanel(QWidget* panel);
+  // A panel not yet built counts as hidden.
+  static bool Hidden(const QWidget* panel) { return panel == nullptr || panel->isHidden(); }
+  // Whether a result waits for its name; never before the high-score panel is built.
+  bool NameEntryOpen() const;
 
   void OpenGame();
   void StartWatching();

@@ -25,6 +25,7 @@ void TMainForm::EndGame() {
     sound.PlayLooped(SoundSlot::Music);
     sound.SetGameRunning(false);
     game->StopGame();
+    BuildHiddenPanels();
     highPanel->show();
     SyncSidePanel();
     // The result is read back from the labels rather than the model, as the game always has done:
@@ -93,15 +94,26 @@ void TMainForm::RestoreNameEntryControls() {
   buttonOk->setFocus();
 }
 
+// PanelOK is hidden exactly while a result waits for its name.
+bool TMainForm::NameEntryOpen() const {
+  return panelOk != nullptr && panelOk->isHidden();
+}
+
 void TMainForm::ImageHighClick() {
-  Guarded([this] { TogglePanel(highPanel); });
+  Guarded([this] {
+    BuildHiddenPanels();
+    TogglePanel(highPanel);
+  });
 }
 
 void TMainForm::ButtonokClick() {
   Guarded([this] { HidePanel(highPanel); });
 }
 
+// The rows, their marks and the highlight show on the panel once it is built; it shows them as
+// they stand when it is.
 void TMainForm::ShowHighlight() {
+  if (highPanel == nullptr) return;
   for (int rank = 1; rank <= kHighScoreRanks; ++rank) {
     QLabel* label = rankLabels[rank - 1];
     const QColor color = rank == highlight.WhiteRank() ? kWhite : kGrey;
@@ -113,6 +125,7 @@ void TMainForm::ShowHighlight() {
 }
 
 void TMainForm::ShowHighScoreRows() {
+  if (highPanel == nullptr) return;
   for (int row = 0; row < kHighScoreRanks; ++row) {
     const QString text = QString::fromStdString(highScores.rows[row]);
     QListWidgetItem* item = highList->item(row);

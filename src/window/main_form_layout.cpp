@@ -147,8 +147,10 @@ void TMainForm::BuildWindow(PanelBuild panels) {
   panelSpel->setGeometry(184, 8, kPanelWidth, kPanelHeight);
   panelBilder = Panel(this, "panelbilder", {632, 376, 137, 161}, std::nullopt);
   panelBilder->hide();
-  if (panels == PanelBuild::AtOnce) BuildCreditPanel();
-  BuildHighPanel();
+  if (panels == PanelBuild::AtOnce) {
+    BuildCreditPanel();
+    BuildHighPanel();
+  }
   BuildSidePanel();
   if (panels == PanelBuild::AtOnce) BuildOptionsPanel();
   SetCursors();
@@ -157,17 +159,21 @@ void TMainForm::BuildWindow(PanelBuild panels) {
   ShowPictures();
 }
 
-// Built later, the credits go under the high-score panel and the options panel over everything,
-// and in the focus chain the credits' OK before the name box, the high-score OK and the options'
-// OK: where they would have been had they been built with the window. The window's icon, which
-// the first frame does not show either, comes with them.
+// Built later, the credits and the high scores go under the side panel and the options panel over
+// everything; built in this order, they take the focus chain's order too: the credits' OK, the
+// name box, the high-score OK, the options' OK. So each lies where it would have, had it been
+// built with the window. The table shows as it stands, the highlight at the rank its clock has
+// reached; the window's icon, which the first frame does not show either, comes with them.
 void TMainForm::BuildHiddenPanels() {
-  if (panelCredit != nullptr) return;
+  if (highPanel != nullptr) return;
   BuildCreditPanel();
-  panelCredit->stackUnder(highPanel);
+  BuildHighPanel();
+  panelCredit->stackUnder(panelFakta);
+  highPanel->stackUnder(panelFakta);
   BuildOptionsPanel();
-  setTabOrder(button1, hightext);
-  setTabOrder(hightext, buttonOk);
+  ShowHighScoreRows();
+  highlight.CatchUp(monotonicClock());
+  ShowHighlight();
   FormResize(width(), height());
   setWindowIcon(pictures.WindowIcon());
 }
@@ -176,7 +182,7 @@ void TMainForm::BuildHiddenPanels() {
 void TMainForm::ShowPictures() {
   const bool pad = hints == HintDevice::Pad;
   imageBack->setPixmap(pad ? pictures.ForPad().background : pictures.Background());
-  ShowPlate(highPanel, imageHighScore);
+  if (highPanel != nullptr) ShowPlate(highPanel, imageHighScore);
   ShowCreditPicture();
   const std::array<std::pair<const char*, const QPixmap*>, 4> views = {{
       {"Image619", &pictures.Tile(Picture::b9)},
@@ -209,7 +215,7 @@ void TMainForm::ShowHints(HintDevice device) {
   if (device == hints) return;
   hints = device;
   ShowPictures();
-  hightext->ShowPick(device == HintDevice::Pad);
+  if (hightext != nullptr) hightext->ShowPick(device == HintDevice::Pad);
 }
 
 void TMainForm::BuildMenu() {
@@ -295,11 +301,13 @@ void TMainForm::BuildHighPanel() {
   hightext->onEnter = [this] { HightextKeyDown(Key::Enter); };
   hightext->fits = [this](const QString& name) { return RowFitsTheList(ResultRow(name)); };
   hightext->heldKeys = &heldKeys;
+  hightext->ShowPick(hints == HintDevice::Pad);
   panelOk = Panel(highPanel, "PanelOK", {62, 210, 266, 38}, Qt::black);
   buttonOk = new OkButton(panelOk);
   buttonOk->setObjectName("Buttonok");
   buttonOk->setGeometry(71, 7, 123, 25);
   connect(buttonOk, &QPushButton::clicked, this, [this] { ButtonokClick(); });
+  highPanel->setCursor(Qt::ArrowCursor);
 }
 
 void TMainForm::BuildSidePanel() {
@@ -335,18 +343,18 @@ void TMainForm::SetCursors() {
   for (QWidget* widget : {imageStart, imageHigh, imageQuit, imageCredit, imageMusic}) {
     widget->setCursor(Qt::ArrowCursor);
   }
-  highPanel->setCursor(Qt::ArrowCursor);
 }
 
 void TMainForm::FormResize(int width, int height) {
   const int halfW = Half(width);
   const int halfH = Half(height);
   panelSpel->move(halfW - Half(panelSpel->width()), halfH - Half(panelSpel->height()));
-  if (panelCredit != nullptr) {
+  if (highPanel != nullptr) {  // the hidden panels are built
     panelCredit->move(halfW - Half(kCreditSize.width()), halfH - Half(kCreditSize.height()) - 50);
+    highPanel->move(halfW - Half(kHighPanelSize.width()),
+                    halfH - Half(kHighPanelSize.height()) - 50);
     panelOptions->move(panelSpel->pos());
   }
-  highPanel->move(halfW - Half(kHighPanelSize.width()), halfH - Half(kHighPanelSize.height()) - 50);
   const int l = halfW - Half(kBackdropSize.width());
   const int t = halfH - Half(kBackdropSize.height());
   imageBack->move(l, t);

@@ -9,24 +9,14 @@
 
 namespace zandrel {
 
-namespace {
-
-// The credits and options panels are built on their first use: one not yet built is hidden.
-bool Hidden(const QWidget* panel) {
-  return panel == nullptr || panel->isHidden();
-}
-
-}  // namespace
-
-// PanelOK is hidden exactly while a result waits for its name.
 PadScene TMainForm::Scene() const {
   PadScene scene;
   scene.messageBox = QApplication::activeModalWidget() != nullptr;
-  scene.nameEntry = panelOk->isHidden();
+  scene.nameEntry = NameEntryOpen();
   scene.playing = game->TickRunning();
   scene.gameInProgress = game->GameInProgress();
-  scene.panelShown = !highPanel->isHidden() || !Hidden(panelCredit) || !Hidden(panelOptions);
-  scene.creditsOnTop = highPanel->isHidden() && !Hidden(panelCredit) && Hidden(panelOptions);
+  scene.panelShown = !Hidden(highPanel) || !Hidden(panelCredit) || !Hidden(panelOptions);
+  scene.creditsOnTop = Hidden(highPanel) && !Hidden(panelCredit) && Hidden(panelOptions);
   return scene;
 }
 
@@ -35,7 +25,7 @@ PadScene TMainForm::Scene() const {
 void TMainForm::PressPanelOk() {
   if (!Hidden(panelOptions)) {
     OptionsOkClick();
-  } else if (!highPanel->isHidden()) {
+  } else if (!Hidden(highPanel)) {
     ButtonokClick();
   } else if (!Hidden(panelCredit)) {
     Button1Click();

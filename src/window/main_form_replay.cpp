@@ -20,7 +20,7 @@ void TMainForm::RecordReplaysIn(std::filesystem::path directory) {
 
 // The rows whose game has a replay; the newest replay of a row wins it.
 void TMainForm::ShowReplayMarks() {
-  if (replayDirectory.empty()) return;
+  if (replayDirectory.empty() || highPanel == nullptr) return;
   const auto replays = ListReplays(replayDirectory);
   const auto claims =
       ClaimTableRows(replays, [this](const Replay& header) { return TableRowOf(header); });
@@ -39,7 +39,7 @@ void TMainForm::FinishRecording(ReplayEnd end) {
   if (!recorder.Recording()) return;
   Replay replay = recorder.Finish(*game, end);
   // A result entering the table is written with its name and rank once they are known.
-  if (GameOverEnd(end) && panelOk->isHidden()) {
+  if (GameOverEnd(end) && NameEntryOpen()) {
     replayAwaitingName = std::move(replay);
     return;
   }

@@ -65,7 +65,7 @@ void TMainForm::SyncTimers() {
 // see the ranks. Woken, the walk first takes the steps it slept through, and the timer's next
 // step keeps the beat the running timer would have kept.
 void TMainForm::SyncHighlightTimer() {
-  const bool watched = OnScreen() && highPanel->isVisible();
+  const bool watched = OnScreen() && !Hidden(highPanel);
   if (timerHigh->isActive() == watched) return;
   if (!watched) {
     timerHigh->stop();

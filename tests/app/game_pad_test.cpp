@@ -78,6 +78,14 @@ class GamePadTest : public WindowTest {
   SDL_Joystick* stick = nullptr;
 };
 
+// The controller's way to the high scores, with the panels built with the window and with the
+// high-score panel built by the controller's first press or the game's end, as when no frame
+// came before.
+using GamePadEitherWay = EitherPanelBuild<GamePadTest>;
+INSTANTIATE_TEST_SUITE_P(Panels, GamePadEitherWay,
+                         ::testing::Values(PanelBuild::AtOnce, PanelBuild::OnDemand),
+                         PanelBuildName);
+
 // A frame's polling only where a press must act at once: during play and in the name box. With
 // no controller attached, nothing.
 TEST_F(GamePadTest, PollsOftenOnlyWhilePlayingOrEnteringAName) {
@@ -162,7 +170,7 @@ TEST_F(GamePadTest, TheStickSteersOncePerPushPastHalfWay) {
   EXPECT_EQ(Model().state.facing, Direction::Right);
 }
 
-TEST_F(GamePadTest, NorthTogglesTheHighScoresAndSouthPressesThePanelsOk) {
+TEST_P(GamePadEitherWay, NorthTogglesTheHighScoresAndSouthPressesThePanelsOk) {
   PlugIn();
   Press(SDL_CONTROLLER_BUTTON_Y);
   EXPECT_TRUE(Shown("HighPanel"));
@@ -199,7 +207,7 @@ TEST_F(GamePadTest, UnpluggingWhileIdleChangesNothing) {
 }
 
 // The whole name from the controller: up and down pick, South takes, East removes, Start ends.
-TEST_F(GamePadTest, ANameIsEnteredWithTheControllerAlone) {
+TEST_P(GamePadEitherWay, ANameIsEnteredWithTheControllerAlone) {
   PlugIn();
   StartGame();
   EndWithARecord();

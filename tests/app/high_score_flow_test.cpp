@@ -9,8 +9,12 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "highscore/high_score_table.h"
+#include "window/name_box.h"
 #include "window_fixture.h"
 
 namespace zandrel::testing {
@@ -18,29 +22,34 @@ namespace {
 
 class HighScoreFlow : public WindowTest {
  protected:
-  // Plays on until the level number passes the last level: 1000 points on level 51, a result
-  // that beats every default entry.
-  void FinishLastLevel() {
-    StartAndLoad();
-    form->Model().state.level = 51;
-    form->Model().state.loadPending = 1;
-    Tick();
-  }
-  // Loses the last power to an enemy shot beside the player.
-  void LosePower() {
-    StartAndLoad();
-    Game& game = form->Model();
-    game.gauge.SetProgress(5);
-    const int beside = game.state.playerCell + 1;
-    game.board.Show(beside, Picture::b82);
-    game.shots[1] = Shot{beside, Direction::Left, 1};
-    Tick();
-  }
   QString Row(int row) { return Find<QListWidget>("HighList")->item(row)->text(); }
   QLineEdit* NameBox() { return Find<QLineEdit>("Hightext"); }
+  // The rank the highlight shows white, 0 when none does and -1 when more than one does.
+  int WhiteRank() const {
+    int found = 0;
+    for (int rank = 1; rank <= 9; ++rank) {
+      const QString name = QString("Label%1").arg(12 + rank);
+      if (Find(name.toLatin1().constData())->palette().color(QPalette::WindowText) ==
+          QColor(255, 255, 255))
+        found = found == 0 ? rank : -1;
+    }
+    return found;
+  }
 };
 
-TEST_F(HighScoreFlow, AQualifyingResultIsNamedPlacedSavedAndClosed) {
+// Where the highlight's walk from rank 9 stands after n steps: rank ((n - 1) mod 9) + 1.
+int RankAfter(int steps) {
+  return (steps - 1) % 9 + 1;
+}
+
+// The flows of a game's end, with the panels built with the window and with the high-score panel
+// built by the game's end itself, as the program builds it when no frame came before.
+using HighScoreFlowEitherWay = EitherPanelBuild<HighScoreFlow>;
+INSTANTIATE_TEST_SUITE_P(Panels, HighScoreFlowEitherWay,
+                         ::testing::Values(PanelBuild::AtOnce, PanelBuild::OnDemand),
+                         PanelBuildName);
+
+TEST_P(HighScoreFlowEitherWay, AQualifyingResultIsNamedPlacedSavedAndClosed) {
   Open();
   FinishLastLevel();
   EXPECT_EQ(sound.calls[sound.calls.size() - 2], "looped music");
@@ -90,7 +99,7 @@ TEST_F(HighScoreFlow, AQualifyingResultIsNamedPlacedSavedAndClosed) {
 
 // Tab walks only among the name box and the OK buttons, so it cannot hand the keys to the
 // window's commands in the middle of a name entry.
-TEST_F(HighScoreFlow, TabDoesNotCarryTheKeysOutOfNameEntry) {
+TEST_P(HighScoreFlowEitherWay, TabDoesNotCarryTheKeysOutOfNameEntry) {
   Open();
   FinishLastLevel();
   for (Qt::Key tab : {Qt::Key_Tab, Qt::Key_Backtab}) {
@@ -110,7 +119,7 @@ TEST_F(HighScoreFlow, TabDoesNotCarryTheKeysOutOfNameEntry) {
   EXPECT_EQ(form->focusWidget(), NameBox());
 }
 
-TEST_F(HighScoreFlow, AResultThatDoesNotBeatRankNineOnlyShowsTheTable) {
+TEST_P(HighScoreFlowEitherWay, AResultThatDoesNotBeatRankNineOnlyShowsTheTable) {
   Open();
   LosePower();  // level 1, no points: equal to the default rank 9
   EXPECT_EQ(sound.calls,
@@ -166,7 +175,7 @@ TEST_F(HighScoreFlow, AFailedSaveIsReportedClosesNameEntryAndKeepsTheOldFile) {
 // A table that is there but cannot be read (here a directory under its name) is reported at
 // start; the player's result is shown and kept beside it, never saved over it, nor over a score
 // an earlier game kept in highscr.$$$.
-TEST_F(HighScoreFlow, AnUnreadableTableIsReportedAndNeverSavedOver) {
+TEST_P(HighScoreFlowEitherWay, AnUnreadableTableIsReportedAndNeverSavedOver) {
   ASSERT_TRUE(QDir(dir.path()).mkpath("highscr.qwe/inside"));
   WriteFile("highscr.$$$", "an earlier game's score");
   Open();
@@ -306,37 +315,94 @@ TEST_F(HighScoreFlow, TheHighlightSleepsWhileHiddenAndWakesWhereTheTimeSaysItWou
   Open();
   HighlightWalk::Clock::time_point now{};
   form->UseMonotonicClock([&] { return now; });
-  auto white = [&] {
-    int found = 0;
-    for (int rank = 1; rank <= 9; ++rank) {
-      const QString name = QString("Label%1").arg(12 + rank);
-      if (Find(name.toLatin1().constData())->palette().color(QPalette::WindowText) ==
-          QColor(255, 255, 255))
-        found = found == 0 ? rank : -1;  // two white ranks are a fault
-    }
-    return found;
-  };
-  // Where the walk from rank 9 stands after n steps: rank ((n - 1) mod 9) + 1.
-  auto rankAfter = [](int steps) { return (steps - 1) % 9 + 1; };
   EXPECT_FALSE(Timer("TimerHigh")->isActive());
-  EXPECT_EQ(white(), 9);
+  EXPECT_EQ(WhiteRank(), 9);
 
   now += 7 * 500ms + 200ms;
   Key(Qt::Key_F2);
-  EXPECT_EQ(white(), rankAfter(7));
+  EXPECT_EQ(WhiteRank(), RankAfter(7));
   ASSERT_TRUE(Timer("TimerHigh")->isActive());
   EXPECT_EQ(Timer("TimerHigh")->interval(), 300);  // the rest of the period it woke in
   now += 300ms;
   form->TimerHighTimer();
-  EXPECT_EQ(white(), rankAfter(8));
+  EXPECT_EQ(WhiteRank(), RankAfter(8));
   EXPECT_EQ(Timer("TimerHigh")->interval(), 500);
 
   Key(Qt::Key_F2);
   EXPECT_FALSE(Timer("TimerHigh")->isActive());
   now += 20 * 500ms + 100ms;
   Key(Qt::Key_F2);
-  EXPECT_EQ(white(), rankAfter(28));
+  EXPECT_EQ(WhiteRank(), RankAfter(28));
   EXPECT_EQ(Timer("TimerHigh")->interval(), 400);
+}
+
+// As the program builds it, after the first frame: until then, or until something needs it first,
+// the panel counts as hidden and holds no name entry.
+class HighScoresBuiltLater : public HighScoreFlow {
+ protected:
+  HighScoresBuiltLater() { panelBuild = PanelBuild::OnDemand; }
+  bool Built() const { return form->findChild<QWidget*>("HighPanel") != nullptr; }
+};
+
+TEST_F(HighScoresBuiltLater, UntilBuiltThePanelIsHiddenAndStartPlays) {
+  Open();
+  ASSERT_FALSE(Built());
+  EXPECT_FALSE(form->Scene().panelShown);
+  EXPECT_FALSE(form->Scene().nameEntry);
+  EXPECT_FALSE(Timer("TimerHigh")->isActive());
+  StartAndLoad();
+  EXPECT_TRUE(Timer("TimerSpel")->isActive());
+  EXPECT_TRUE(form->Model().GameInProgress());
+  EXPECT_FALSE(Built()) << "a game needs none of the hidden panels";
+}
+
+TEST_F(HighScoresBuiltLater, F2OrTheHotSpotBuildsThePanelWithTheTableReadAtStart) {
+  std::string table;
+  for (int rank = 1; rank <= 9; ++rank) table += std::to_string(10 - rank) + "\r\n0\r\n";
+  for (int rank = 1; rank <= 9; ++rank) table += "row " + std::to_string(rank) + "\r\n";
+  const std::pair<const char*, std::function<void()>> openers[] = {
+      {"F2", [this] { Key(Qt::Key_F2); }},
+      {"the hot-spot", [this] { Click("ImageHigh"); }},
+  };
+  for (const auto& [name, open] : openers) {
+    SCOPED_TRACE(name);
+    WriteFile("highscr.qwe", table);
+    Open();
+    RemoveFile("highscr.qwe");  // what shows is the table read at start
+    ASSERT_FALSE(Built());
+    open();
+    ASSERT_TRUE(Shown("HighPanel"));
+    for (int row = 0; row < 9; ++row) EXPECT_EQ(Row(row), QString("row %1").arg(row + 1));
+    EXPECT_TRUE(Timer("TimerHigh")->isActive());
+    EXPECT_TRUE(form->Scene().panelShown);
+    EXPECT_FALSE(form->Scene().nameEntry);
+    EXPECT_FALSE(Shown("PanelCredit"));
+    EXPECT_EQ(form->focusWidget(), form.get());
+    Key(Qt::Key_F2);
+    EXPECT_FALSE(Shown("HighPanel"));
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+// Built while hidden, the panel shows the highlight where its clock has walked it, and the
+// controller's pick in the name box when the controller was the last device used.
+TEST_F(HighScoresBuiltLater, BuiltLateItShowsTheHighlightAndTheHintsAsTheyStand) {
+  using namespace std::chrono_literals;
+  Open();
+  HighlightWalk::Clock::time_point now{};
+  form->UseMonotonicClock([&] { return now; });
+  now += 7 * 500ms + 200ms;
+  form->InputFromPad();
+  form->BuildHiddenPanels();
+  EXPECT_FALSE(Shown("HighPanel"));
+  EXPECT_FALSE(Timer("TimerHigh")->isActive());
+  EXPECT_EQ(WhiteRank(), RankAfter(7));
+  EXPECT_TRUE(Find<zandrel::NameBox>("Hightext")->PickShown());
+
+  now += 500ms;
+  Key(Qt::Key_F2);
+  EXPECT_EQ(WhiteRank(), RankAfter(8));
+  EXPECT_EQ(Timer("TimerHigh")->interval(), 300);
 }
 
 }  // namespace

@@ -202,8 +202,8 @@ TEST_F(Layout, HighScoreRowsShowGreyOnBlackAndCannotBeSelected) {
 }
 
 // Every widget of the window with its place among its siblings (the stacking order), with what a
-// player could see of it, and the focus chain's stops: what must not depend on when the hidden
-// panels were built.
+// player could see of it (a list's rows too), and the focus chain's stops: what must not depend on
+// when the hidden panels were built.
 std::string Describe(QWidget* window) {
   std::string text;
   for (QWidget* widget : window->findChildren<QWidget*>()) {
@@ -224,6 +224,11 @@ std::string Describe(QWidget* window) {
     if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
       text += " '" + button->text().toStdString() + "'";
     }
+    if (const auto* list = qobject_cast<QListWidget*>(widget)) {
+      for (int row = 0; row < list->count(); ++row) {
+        text += " '" + list->item(row)->text().toStdString() + "'";
+      }
+    }
     text += "\n";
   }
   text += "focus:";
@@ -233,8 +238,9 @@ std::string Describe(QWidget* window) {
   return text;
 }
 
-// The program builds the credits and options panels and the window's icon after the first frame,
-// or as the first key opens a panel: either way the window ends up as one built whole.
+// The program builds the credits, high-score and options panels and the window's icon after the
+// first frame, or as the first key opens a panel or a game's end shows the high scores: every way
+// the window ends up as one built whole.
 TEST_F(Layout, PanelsBuiltAfterTheFirstFrameMatchThoseBuiltWithTheWindow) {
   struct Way {
     const char* name;
@@ -246,6 +252,8 @@ TEST_F(Layout, PanelsBuiltAfterTheFirstFrameMatchThoseBuiltWithTheWindow) {
       {"after the first frame", PanelBuild::OnDemand, [this] { form->BuildHiddenPanels(); }},
       {"credits first", PanelBuild::OnDemand, [this] { Key(Qt::Key_F3); }},
       {"options first", PanelBuild::OnDemand, [this] { Key(Qt::Key_F5); }},
+      {"high scores first", PanelBuild::OnDemand, [this] { Key(Qt::Key_F2); }},
+      {"a game's end first", PanelBuild::OnDemand, [this] { LosePower(); }},
   };
   std::string expected;
   for (const Way& way : ways) {
@@ -253,12 +261,15 @@ TEST_F(Layout, PanelsBuiltAfterTheFirstFrameMatchThoseBuiltWithTheWindow) {
     form.reset();
     panelBuild = way.build;
     Open();
-    EXPECT_EQ(form->findChild<QWidget*>("PanelCredit") != nullptr, way.build == PanelBuild::AtOnce);
+    for (const char* panel : {"PanelCredit", "HighPanel", "PanelOptions"}) {
+      EXPECT_EQ(form->findChild<QWidget*>(panel) != nullptr, way.build == PanelBuild::AtOnce)
+          << panel;
+    }
     EXPECT_EQ(!form->windowIcon().isNull(), way.build == PanelBuild::AtOnce);
     way.first();
     EXPECT_EQ(form->windowIcon().availableSizes().size(), 4);
     if (!Shown("PanelCredit")) Key(Qt::Key_F3);
-    Key(Qt::Key_F2);
+    if (!Shown("HighPanel")) Key(Qt::Key_F2);
     if (!Shown("PanelOptions")) Key(Qt::Key_F5);
     form->resize(1024, 768);
     QApplication::processEvents();
@@ -266,7 +277,9 @@ TEST_F(Layout, PanelsBuiltAfterTheFirstFrameMatchThoseBuiltWithTheWindow) {
     if (expected.empty()) expected = seen;
     EXPECT_EQ(seen, expected);
   }
-  EXPECT_NE(expected.find("PanelCredit"), std::string::npos);
+  for (const char* panel : {"PanelCredit", "HighPanel", "PanelOptions"}) {
+    EXPECT_NE(expected.find(panel), std::string::npos) << panel;
+  }
 }
 
 // The panels' plate is painted once the player opens a panel that shows it: the menu alone holds

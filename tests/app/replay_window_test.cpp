@@ -32,7 +32,8 @@ class ReplayWindow : public WindowTest {
                             .Text("replay room", "\r\n"));
   }
   void OpenRecording() {
-    form = std::make_unique<TMainForm>(sound, Dir(), std::make_unique<SeededRandom>(77));
+    form =
+        std::make_unique<TMainForm>(sound, Dir(), std::make_unique<SeededRandom>(77), panelBuild);
     form->messageBox = [this](const QString& text) { messages.push_back(text); };
     form->FollowLayoutScale(layoutScale);
     form->RecordReplaysIn(Dir() / "replays");
@@ -112,6 +113,35 @@ TEST_F(ReplayWindow, AResultEnteringTheTableIsWrittenWithItsNameAndRank) {
   }
   EXPECT_FALSE(Row(0).contains(QString::fromUtf8("\u25b6")))
       << "the mark is no part of the row's text";
+}
+
+// The program lists the replays before its window shows and builds the high-score panel later:
+// built, the panel marks the rows whose game has a replay, also after replays written before.
+TEST_F(ReplayWindow, AHighScorePanelBuiltLaterMarksTheRowsThatHaveAReplay) {
+  OpenRecording();
+  Key(Qt::Key_F1);
+  Tick();
+  form->Model().state.level = kLastLevel + 1;
+  form->Model().state.loadPending = 1;
+  Tick();
+  QTest::keyClicks(Find<QLineEdit>("Hightext"), "Ann");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Replays().size(), 1u);
+
+  panelBuild = PanelBuild::OnDemand;
+  OpenRecording();
+  ASSERT_EQ(form->findChild<QWidget*>("HighPanel"), nullptr);
+  Key(Qt::Key_F1);  // a game left for a new one: its replay is written while the panel is not built
+  Tick();
+  Key(Qt::Key_F1);
+  ASSERT_EQ(Replays().size(), 2u);
+  ASSERT_EQ(form->findChild<QWidget*>("HighPanel"), nullptr);
+  Key(Qt::Key_F2);
+  ASSERT_TRUE(Shown("HighPanel"));
+  EXPECT_TRUE(Row(0).endsWith("Ann")) << Row(0).toStdString();
+  for (int rank = 1; rank <= kHighScoreRanks; ++rank) {
+    EXPECT_EQ(Shown(QString("ReplayMark%1").arg(rank).toLatin1().constData()), rank == 1) << rank;
+  }
 }
 
 TEST_F(ReplayWindow, AReplaysPathThatIsAFileCostsOneLineAndNotTheHighScore) {

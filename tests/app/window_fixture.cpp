@@ -114,4 +114,21 @@ void WindowTest::StartAndLoad() {
   Tick();
 }
 
+void WindowTest::FinishLastLevel() {
+  StartAndLoad();
+  form->Model().state.level = 51;
+  form->Model().state.loadPending = 1;
+  Tick();
+}
+
+void WindowTest::LosePower() {
+  StartAndLoad();
+  Game& game = form->Model();
+  game.gauge.SetProgress(5);
+  const int beside = game.state.playerCell + 1;
+  game.board.Show(beside, Picture::b82);
+  game.shots[1] = Shot{beside, Direction::Left, 1};
+  Tick();
+}
+
 }  // namespace zandrel::testing

@@ -70,6 +70,11 @@ class WindowTest : public ::testing::Test {
   void Tick() { form->TimerSpelTimer(); }
   // Starts a game with F1 and runs its first tick, which loads level 1.
   void StartAndLoad();
+  // Plays on until the level number passes the last level: 1000 points on level 51, a result
+  // that beats every default entry.
+  void FinishLastLevel();
+  // Loses the last power to an enemy shot beside the player: level 1, no points.
+  void LosePower();
 
   template <typename T = QWidget>
   T* Find(const char* name) const {
@@ -88,6 +93,21 @@ class WindowTest : public ::testing::Test {
   LayoutScale layoutScale;  // the scale the window starts with: fixed at 1 unless a test says so
   PanelBuild panelBuild = PanelBuild::AtOnce;  // as the program builds them: OnDemand
 };
+
+// A window test run twice: with the hidden panels built with the window, and built later, as the
+// program builds them.
+template <typename Base>
+class EitherPanelBuild : public Base, public ::testing::WithParamInterface<PanelBuild> {
+ protected:
+  void SetUp() override {
+    this->panelBuild = this->GetParam();
+    Base::SetUp();
+  }
+};
+
+inline std::string PanelBuildName(const ::testing::TestParamInfo<PanelBuild>& info) {
+  return info.param == PanelBuild::AtOnce ? "AtOnce" : "OnDemand";
+}
 
 // Level 1 of the fixture: a walled room, the player at row 5 column 5, one enemy shut in a pocket
 // of walls far from the player's row and column.
