@@ -51,8 +51,8 @@ class OkButton;
 class OptionsPanel;
 
 // When the panels the first frame never shows (the credits, the high scores and the
-// controls-and-options panel) and the window's icon are built: with the window, or on the first
-// use of any of them or when BuildHiddenPanels is called, whichever comes first.
+// controls-and-options panel), the window's cursors and its icon are built: with the window, or
+// on the first use of any of them or when BuildHiddenPanels is called, whichever comes first.
 enum class PanelBuild { AtOnce, OnDemand };
 
 // The game's one window. It owns the widgets, turns keys, clicks and timer events into calls on
@@ -73,7 +73,8 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   bool StartedUp() const { return startedUp; }
   // Builds the credits, the high-score and the controls-and-options panels, if not yet built, in
   // their places in the stacking order and the focus chain, showing the table and the highlight as
-  // they stand, and gives the window its icon; a panel opened before this builds them first.
+  // they stand, and gives the window its cursors and icon; a panel opened before this builds them
+  // first.
   void BuildHiddenPanels();
   void FormResize(int width, int height);
   void ResetGame();
@@ -201,7 +202,7 @@ class TMainForm : public QWidget, public GameHost, public PadTarget {
   bool OptionsTakeKey(QKeyEvent* event);
   void ApplyVolumes();
   void BuildTimers();
-  void SetCursors();
+  void SetCursorsAndIcon();
   void ShowCreditPicture();
   void ShowPlate(const QWidget* panel, QLabel* view);
 

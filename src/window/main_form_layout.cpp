@@ -152,9 +152,10 @@ void TMainForm::BuildWindow(PanelBuild panels) {
     BuildHighPanel();
   }
   BuildSidePanel();
-  if (panels == PanelBuild::AtOnce) BuildOptionsPanel();
-  SetCursors();
-  if (panels == PanelBuild::AtOnce) setWindowIcon(pictures.WindowIcon());
+  if (panels == PanelBuild::AtOnce) {
+    BuildOptionsPanel();
+    SetCursorsAndIcon();
+  }
   // The pictures are painted on other threads while the widgets above are made.
   ShowPictures();
 }
@@ -163,7 +164,8 @@ void TMainForm::BuildWindow(PanelBuild panels) {
 // everything; built in this order, they take the focus chain's order too: the credits' OK, the
 // name box, the high-score OK, the options' OK. So each lies where it would have, had it been
 // built with the window. The table shows as it stands, the highlight at the rank its clock has
-// reached; the window's icon, which the first frame does not show either, comes with them.
+// reached. The window's cursors and icon, which the first frame does not need either (loading a
+// cursor reads the desktop's cursor theme), come with them.
 void TMainForm::BuildHiddenPanels() {
   if (highPanel != nullptr) return;
   BuildCreditPanel();
@@ -175,7 +177,7 @@ void TMainForm::BuildHiddenPanels() {
   highlight.CatchUp(monotonicClock());
   ShowHighlight();
   FormResize(width(), height());
-  setWindowIcon(pictures.WindowIcon());
+  SetCursorsAndIcon();
 }
 
 // Again whenever the store is drawn anew at another device pixel ratio.
@@ -334,7 +336,8 @@ void TMainForm::BuildSidePanel() {
   Caption(panelFakta, "Label11", {16, 296, 40, 16}, tr("Use:"), Sans(13, Bold | Italic), kWhite);
 }
 
-void TMainForm::SetCursors() {
+void TMainForm::SetCursorsAndIcon() {
+  setWindowIcon(pictures.WindowIcon());
   setCursor(Qt::ArrowCursor);
   for (QWidget* widget : {static_cast<QWidget*>(imageBack), static_cast<QWidget*>(labelPause),
                           static_cast<QWidget*>(panelSpel), panelFakta}) {
