@@ -5,6 +5,7 @@
 #include <malloc.h>
 #include <QApplication>
 #include <QEvent>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +134,11 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName("Zandrel");
   // Desktops match the window to its desktop entry and icon by this id (the Wayland app id).
   QApplication::setDesktopFileName(ZANDREL_APP_ID);
+  // Qt's pool starts a thread per core the first time it splits a large fill (the first
+  // full-screen frame): a dozen threads, each with a stack and a heap of its own, started while
+  // the frame waits, for fills that take a fraction of a millisecond. Two run the start-up's
+  // painting side by side and do those fills as well.
+  QThreadPool::globalInstance()->setMaxThreadCount(2);
   zandrel::InstallFontSubstitutions();
   zandrel::InstallTranslation(*language, zandrel::TranslationFolders());
 
