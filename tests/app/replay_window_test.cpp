@@ -52,6 +52,14 @@ class ReplayWindow : public WindowTest {
       Tick();
     }
   }
+  // A game started and won at once: the last level passed, the result goes to the table.
+  void ClearTheLastLevel() {
+    Key(Qt::Key_F1);
+    Tick();
+    form->Model().state.level = kLastLevel + 1;
+    form->Model().state.loadPending = 1;
+    Tick();
+  }
   QString Row(int row) { return Find<QListWidget>("HighList")->item(row)->text(); }
   fs::path Dir() const { return dir.path().toStdString(); }
   std::vector<StoredReplay> Replays() const { return ListReplays(Dir() / "replays"); }
@@ -92,11 +100,7 @@ TEST_F(ReplayWindow, EachWayOfLeavingAGameIsNamed) {
 
 TEST_F(ReplayWindow, AResultEnteringTheTableIsWrittenWithItsNameAndRank) {
   OpenRecording();
-  Key(Qt::Key_F1);
-  Tick();
-  form->Model().state.level = kLastLevel + 1;  // the last level passed
-  form->Model().state.loadPending = 1;
-  Tick();
+  ClearTheLastLevel();
   EXPECT_TRUE(Replays().empty()) << "written once the name is known";
   QTest::keyClicks(Find<QLineEdit>("Hightext"), "Ann\\");
   Key(Qt::Key_Return);
@@ -119,11 +123,7 @@ TEST_F(ReplayWindow, AResultEnteringTheTableIsWrittenWithItsNameAndRank) {
 // built, the panel marks the rows whose game has a replay, also after replays written before.
 TEST_F(ReplayWindow, AHighScorePanelBuiltLaterMarksTheRowsThatHaveAReplay) {
   OpenRecording();
-  Key(Qt::Key_F1);
-  Tick();
-  form->Model().state.level = kLastLevel + 1;
-  form->Model().state.loadPending = 1;
-  Tick();
+  ClearTheLastLevel();
   QTest::keyClicks(Find<QLineEdit>("Hightext"), "Ann");
   Key(Qt::Key_Return);
   ASSERT_EQ(Replays().size(), 1u);
@@ -147,11 +147,7 @@ TEST_F(ReplayWindow, AHighScorePanelBuiltLaterMarksTheRowsThatHaveAReplay) {
 TEST_F(ReplayWindow, AReplaysPathThatIsAFileCostsOneLineAndNotTheHighScore) {
   WriteFile("replays", "a file in the way");
   OpenRecording();
-  Key(Qt::Key_F1);
-  Tick();
-  form->Model().state.level = kLastLevel + 1;
-  form->Model().state.loadPending = 1;
-  Tick();
+  ClearTheLastLevel();
   ::testing::internal::CaptureStderr();
   QTest::keyClicks(Find<QLineEdit>("Hightext"), "Bo");
   Key(Qt::Key_Return);
