@@ -52,10 +52,10 @@ zandrel::DeviceStart SoundStart() {
 
 // What the first frame does not need waits until the window has painted it: the controllers'
 // set-up, then the sound bank's device, then the panels the first frame hides and the window's
-// icon. The window never waits on a sound server. Without a device the game ends with the box,
-// as it would have before the window showed. The first frame is the one painted at the window's
-// first activation, which gives the window the screen, or which opens a box over the window at
-// its first place when the sound library does not load.
+// cursors and icon. The window never waits on a sound server. Without a device the game ends with
+// the box, as it would have before the window showed. The first frame is the one painted at the
+// window's first activation, which gives the window the screen, or which opens a box over the
+// window at its first place when the sound library does not load.
 class FirstFrameStarter final : public QObject {
  public:
   FirstFrameStarter(zandrel::TMainForm& form, std::optional<zandrel::GamePad>& gamePad,

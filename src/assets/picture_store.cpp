@@ -25,16 +25,12 @@ QPixmap AtRatio(QImage image, qreal ratio) {
 
 constexpr std::array<int, 3> kDesktopIconSizes = {48, 64, 128};
 
-// The board's tiles.
-struct Pieces {
-  std::array<QImage, kPictureCount> tiles;
-};
+using Tiles = std::array<QImage, kPictureCount>;
 
-Pieces PaintPieces(qreal ratio) {
-  Pieces pieces;
-  for (int i = 0; i < kPictureCount; ++i)
-    pieces.tiles[i] = PaintTile(static_cast<Picture>(i), ratio);
-  return pieces;
+Tiles PaintTiles(qreal ratio) {
+  Tiles tiles;
+  for (int i = 0; i < kPictureCount; ++i) tiles[i] = PaintTile(static_cast<Picture>(i), ratio);
+  return tiles;
 }
 
 // Work run on Qt's own pool: a fill the raster engine would split over the pool is then done
@@ -69,21 +65,21 @@ Lettered PaintLettered(qreal ratio) {
 // A store given up before anyone looked at it still waits for its work: the pool must not paint
 // on once the application is gone.
 struct PictureStore::Painting {
-  std::future<Pieces> pieces;
+  std::future<Tiles> tiles;
   std::future<Lettered> lettered;
 
   ~Painting() {
-    if (pieces.valid()) pieces.wait();
+    if (tiles.valid()) tiles.wait();
     if (lettered.valid()) lettered.wait();
   }
 };
 
-// Every picture is painted on the pool while this thread builds the window: the letters a pool
-// thread draws are those this thread would. The backdrop waits there for its texture, if it is
-// still being painted ahead.
+// The pictures the first frame shows are painted on the pool while this thread builds the
+// window: the letters a pool thread draws are those this thread would. The backdrop waits there
+// for its texture, if it is still being painted ahead.
 PictureStore::PictureStore(qreal devicePixelRatio)
     : ratio(devicePixelRatio),
-      painting(new Painting{OnThreadPool([scale = ratio] { return PaintPieces(scale); }),
+      painting(new Painting{OnThreadPool([scale = ratio] { return PaintTiles(scale); }),
                             OnThreadPool([scale = ratio] { return PaintLettered(scale); })}) {}
 
 PictureStore::PictureStore(PictureStore&&) noexcept = default;
@@ -96,9 +92,8 @@ const PictureStore::Pictures& PictureStore::Painted() const {
   Lettered lettered = painting->lettered.get();
   done.background = AtRatio(std::move(lettered.background), ratio);
   done.keyHint = AtRatio(std::move(lettered.keyHint), ratio);
-  Pieces pieces = painting->pieces.get();
-  for (int i = 0; i < kPictureCount; ++i)
-    done.tiles[i] = AtRatio(std::move(pieces.tiles[i]), ratio);
+  Tiles tiles = painting->tiles.get();
+  for (int i = 0; i < kPictureCount; ++i) done.tiles[i] = AtRatio(std::move(tiles[i]), ratio);
   painting.reset();
   return done;
 }

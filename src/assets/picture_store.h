@@ -16,9 +16,10 @@ namespace zandrel {
 // real resolution, `devicePixelRatio` device pixels to a layout pixel, and keep their sizes below
 // in layout pixels.
 //
-// The pictures are painted on Qt's thread pool while the store is made and the window builds
-// its widgets: the first look at a picture waits until all of them are painted. Only the thread
-// that made the store looks at it.
+// The tiles, the backdrop and the key hint, which the first frame shows, are painted on Qt's
+// thread pool while the store is made and the window builds its widgets: the first look at one
+// of them waits until all three are painted. The plate, the icons and the controller's pictures
+// are painted the first time they are asked for. Only the thread that made the store looks at it.
 class PictureStore {
  public:
   explicit PictureStore(qreal devicePixelRatio = 1);

@@ -10,10 +10,10 @@ struct Textures {
   QImage backdrop;
 };
 
-// Starts painting the texture on a thread of its own, with fontconfig's set-up beside them
+// Starts painting the texture on a thread of its own, with fontconfig's set-up beside it
 // (the first letters the backdrop draws would wait on it): called before the application object
 // exists, the work runs while Qt starts.
-// The textures are set pixel by pixel: a QPainter there would read the application's font while
+// The texture is set pixel by pixel: a QPainter there would read the application's font while
 // the application is still being made.
 void PaintTexturesAhead();
 

@@ -37,8 +37,12 @@ std::string FileName(const std::string& stamp, std::int32_t score, int counter) 
   return name + ".rpl";
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 bool Digits(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() && std::ranges::all_of(text, IsDigit);
 }
 
 // The stamp and the counter of a name FileName gives, 2026-12-21-081502-1234-2.rpl: the stamp,
@@ -57,7 +61,7 @@ std::optional<StoreName> ParseStoreName(std::string_view name) {
   const std::string_view stamp = name.substr(0, kStampLength);
   for (std::size_t i = 0; i < kStampLength; ++i) {
     const bool hyphen = i == 4 || i == 7 || i == 10;
-    if (hyphen ? stamp[i] != '-' : !Digits(stamp.substr(i, 1))) return std::nullopt;
+    if (hyphen ? stamp[i] != '-' : !IsDigit(stamp[i])) return std::nullopt;
   }
   std::string_view rest = name.substr(kStampLength, name.size() - kStampLength - kExtension.size());
   if (!rest.starts_with('-')) return std::nullopt;
